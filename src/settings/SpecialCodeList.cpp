@@ -1,0 +1,37 @@
+#include "settings/SpecialCodeList.h"
+
+#include "settings/ProgramFolder.h"
+#include "settings/SettingsText.h"
+
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+QString SpecialCodeList::defaultFileName()
+{
+    return ProgramFolder::settingsFile(u"Ozel_Kod.ini"_s);
+}
+
+QStringList SpecialCodeList::load(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.exists()) {
+        // Without the folder "Ayarlar" this fails as well; the list simply
+        // starts empty, as it does for a new file.
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+
+    QStringList codes;
+    const QString text = SettingsText::decode(file.readAll()).text;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
+            codes.append(line);
+    }
+    return codes;
+}
