@@ -1,0 +1,169 @@
+#include "Database.h"
+
+#include "ClientStatus.h"
+#include "Error.h"
+#include "Transaction.h"
+
+#include <QFileInfo>
+
+namespace fb {
+
+namespace {
+
+constexpr int kPageSize = 16384;
+
+// The parameter block every attachment uses; a new database additionally
+// gets its page size and default character set.
+QByteArray buildDpb(const ConnectionParams &params, bool forCreate)
+{
+    ClientStatus status;
+    Firebird::IXpbBuilder *builder = status.call([](auto *s) {
+        return ClientStatus::util()->getXpbBuilder(s, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    });
+    QByteArray dpb;
+    try {
+        status.call([&](auto *s) {
+            builder->insertTag(s, isc_dpb_utf8_filename);
+            if (!params.user.isEmpty())
+                builder->insertString(s, isc_dpb_user_name, params.user.toUtf8().constData());
+            if (!params.password.isEmpty())
+                builder->insertString(s, isc_dpb_password, params.password.toUtf8().constData());
+            builder->insertString(s, isc_dpb_lc_ctype, "UTF8");
+            builder->insertInt(s, isc_dpb_sql_dialect, 3);
+            if (forCreate) {
+                builder->insertInt(s, isc_dpb_page_size, kPageSize);
+                builder->insertString(s, isc_dpb_set_db_charset, "UTF8");
+            }
+            dpb = QByteArray(reinterpret_cast<const char *>(builder->getBuffer(s)),
+                             builder->getBufferLength(s));
+        });
+    } catch (...) {
+        builder->dispose();
+        throw;
+    }
+    builder->dispose();
+    return dpb;
+}
+
+} // namespace
+
+Database::Database(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Database::~Database()
+{
+    try {
+        close();
+    } catch (const Error &) {
+        abandon();
+    }
+    for (Transaction *t : std::as_const(m_transactions))
+        t->forgetDatabase();
+}
+
+void Database::setParams(const ConnectionParams &params)
+{
+    m_params = params;
+}
+
+void Database::setPath(const QString &path)
+{
+    m_params.path = path;
+}
+
+void Database::open()
+{
+    if (m_attachment)
+        return;
+    const QByteArray dpb = buildDpb(m_params, false);
+    const QByteArray path = m_params.path.toUtf8();
+    ClientStatus status;
+    m_attachment = status.call([&](auto *s) {
+        return ClientStatus::master()->getDispatcher()->attachDatabase(
+            s, path.constData(), unsigned(dpb.size()),
+            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    });
+}
+
+void Database::create()
+{
+    close();
+    if (!m_params.isRemote() && QFileInfo::exists(m_params.path))
+        throw Error(QStringLiteral("Database file already exists: %1").arg(m_params.path));
+    const QByteArray dpb = buildDpb(m_params, true);
+    const QByteArray path = m_params.path.toUtf8();
+    ClientStatus status;
+    m_attachment = status.call([&](auto *s) {
+        return ClientStatus::master()->getDispatcher()->createDatabase(
+            s, path.constData(), unsigned(dpb.size()),
+            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    });
+}
+
+void Database::close()
+{
+    if (!m_attachment)
+        return;
+    emit aboutToClose();
+    // Index loop: a slot reacting to committed() may create or drop transactions.
+    for (qsizetype i = 0; i < m_transactions.size(); ++i) {
+        if (m_transactions.at(i)->isActive())
+            m_transactions.at(i)->commit();
+    }
+    ClientStatus status;
+    try {
+        status.call([&](auto *s) { m_attachment->detach(s); });
+    } catch (const Error &) {
+        // A lost connection cannot be detached cleanly; the handle is dead either way.
+        m_attachment->release();
+        m_attachment = nullptr;
+        emit closed();
+        throw;
+    }
+    m_attachment = nullptr;
+    emit closed();
+}
+
+void Database::abandon() noexcept
+{
+    for (Transaction *t : std::as_const(m_transactions)) {
+        try {
+            t->rollback();
+        } catch (const Error &) {
+            t->forgetHandle();
+        }
+    }
+    ClientStatus status;
+    try {
+        status.call([&](auto *s) { m_attachment->detach(s); });
+    } catch (const Error &) {
+        m_attachment->release();
+    }
+    m_attachment = nullptr;
+}
+
+void Database::executeImmediate(const QString &sql)
+{
+    Transaction transaction(*this);
+    const QByteArray text = sql.toUtf8();
+    ClientStatus status;
+    status.call([&](auto *s) {
+        m_attachment->execute(s, transaction.handle(), 0, text.constData(), 3, nullptr, nullptr,
+                              nullptr, nullptr);
+    });
+    transaction.commit();
+}
+
+void Database::registerTransaction(Transaction *t)
+{
+    m_transactions.append(t);
+}
+
+void Database::unregisterTransaction(Transaction *t)
+{
+    m_transactions.removeOne(t);
+}
+
+} // namespace fb

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ConnectionParams.h"
+
+#include <QObject>
+#include <QList>
+
+namespace Firebird { class IAttachment; class IMaster; class IStatus; }
+
+namespace fb {
+
+class Transaction;
+class Dataset;
+
+// One attachment to one database file, SQL dialect 3, character set UTF8 for
+// every text that crosses the connection.
+//
+// close() commits every transaction still active on the connection (the
+// behaviour a closing connection has in this program), closes every dataset
+// and query, then detaches.
+class Database : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Database(QObject *parent = nullptr);
+    ~Database() override; // closes
+
+    void setParams(const ConnectionParams &params);
+    const ConnectionParams &params() const { return m_params; }
+    void setPath(const QString &path); // only the file name / server address
+
+    void open();  // throws Error; no-op when open
+    void close(); // commits open transactions; no-op when closed
+    bool isOpen() const { return m_attachment != nullptr; }
+
+    // Creates a new empty database file (dialect 3, default character set
+    // UTF8, page size 16384) and leaves this object attached to it.
+    // Throws Error if the file exists or cannot be created.
+    void create();
+
+    // Runs one statement (DDL or DML without result) in a transaction of its
+    // own that is committed at once. For schema creation and tools.
+    void executeImmediate(const QString &sql);
+
+    Firebird::IAttachment *attachment() const { return m_attachment; }
+
+signals:
+    void aboutToClose(); // datasets and queries release their statements here
+    void closed();
+
+private:
+    friend class Transaction;
+    void registerTransaction(Transaction *t);
+    void unregisterTransaction(Transaction *t);
+    void abandon() noexcept; // rolls back and detaches without reporting, for the destructor
+
+    ConnectionParams m_params;
+    Firebird::IAttachment *m_attachment = nullptr;
+    QList<Transaction *> m_transactions;
+};
+
+} // namespace fb

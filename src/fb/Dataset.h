@@ -1,0 +1,161 @@
+#pragma once
+
+#include "Decimal.h"
+#include "Field.h"
+#include "ModifySql.h"
+#include "RowView.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace fb {
+
+class DataSource;
+class RowBuffer;
+class Transaction;
+
+// A select statement's rows held in a compact buffer, with a current row and
+// the edit cycle of the program's data-access components:
+//
+// - open() runs the select in the dataset's transaction and loads every row.
+// - insert()/append() create a new row in the edit buffer and draw the
+//   generator value into the key at once; edit() edits the current row, and
+//   on an empty dataset inserts instead. The new row joins the rows at
+//   post(): until then recordCount() does not count it and currentRow()
+//   stays where it was (value() reads the edit buffer).
+// - Moving, refreshing fully or filtering while editing posts first; so does
+//   a detail whose master moves (a failing post stops the master where it is).
+// - post() executes the insert or update statement at once inside the
+//   transaction (nothing is cached), then re-reads the row through the
+//   refresh statement, all under a savepoint. An update that finds no row
+//   fails. remove() executes the delete statement at once. refresh() drops
+//   a row the database no longer has; without a refresh statement it runs
+//   fullRefresh().
+// - A statement that fails throws Error with the client's text and leaves the
+//   dataset exactly as it was before the call (state, edit buffer, rows).
+// - Statement parameters are resolved by name: OLD_<col> is the value of
+//   <col> before editing (for an insert, the new value); <col> a column of
+//   the row is its edited value; a name set with setParam() takes that value;
+//   any other name is looked up in the master data source's current row
+//   (":id" of a detail dataset). In the refresh statement the select's own
+//   parameters keep their select values, so a detail's ":id" stays the
+//   master's key there even though the detail has an ID column of its own.
+// - A detail dataset (setMasterSource) runs again whenever its master opens,
+//   moves to another row (an inserted one included) or is fully refreshed,
+//   and closes with it. With setRefreshMasterAfterPost the master's stored
+//   current row is re-read after each post; a master being edited keeps its
+//   edit buffer.
+// - A filter (setFilter) is a predicate over the loaded rows; every reader of
+//   the dataset (navigation, recordCount, value(row, col), signals) sees only
+//   the rows it admits.
+//
+// Row numbers in this API are positions among the visible rows, 0-based.
+class Dataset : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    Q_ENUM(State)
+
+    enum LocateOption { NoLocateOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+
+    using RowFilter = std::function<bool(const RowView &)>;
+
+    explicit Dataset(Transaction &transaction, QObject *parent = nullptr);
+    ~Dataset() override;
+
+    Transaction &transaction() const { return *m_transaction; }
+
+    // --- configuration (while closed) ---
+    void setSelectSql(const QString &sql);
+    QString selectSql() const;
+    void setModifySql(const ModifySql &sql); // empty texts: read only
+    const ModifySql &modifySql() const;
+    void setKeyField(const QString &field);  // "ID" unless set
+    void setGenerator(const QString &generator, const QString &field = QStringLiteral("ID"));
+    void setMasterSource(DataSource *master);
+    DataSource *masterSource() const;
+    void setRefreshMasterAfterPost(bool on); // master's current row re-read after each post
+    void setParam(const QString &name, const QVariant &value);
+
+    // --- opening ---
+    void open();   // throws Error; no-op when open
+    void close();
+    bool isOpen() const { return state() != State::Inactive; }
+    State state() const;
+    void fullRefresh(); // runs the select again, keeps the current row by key when it can
+
+    // --- navigation over visible rows ---
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int currentRow() const; // -1 when empty or closed
+    bool bof() const;       // set by first() and by prior() on the first row
+    bool eof() const;       // set by last() and by next() on the last row
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool moveTo(int row);
+    bool locate(const QString &field, const QVariant &value, LocateOptions options = NoLocateOptions);
+
+    // --- fields of the current row (the edit buffer while editing) ---
+    const QList<Field> &fields() const;
+    int fieldIndex(const QString &name) const; // case-insensitive; -1 when absent
+    QVariant value(int column) const;
+    QVariant value(const QString &name) const; // throws Error for an unknown field
+    bool isNull(const QString &name) const;
+    QString text(const QString &name) const;
+    qint64 integer(const QString &name) const;
+    double number(const QString &name) const;
+    QDate date(const QString &name) const;
+    Decimal decimal(const QString &name) const;
+    void setValue(const QString &name, const QVariant &value); // Edit or Insert only
+
+    // any visible row, for views
+    RowView row(int row) const;
+    QVariant value(int row, int column) const;
+
+    // --- editing ---
+    void insert(); // before the current row
+    void append(); // at the end
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    void refresh(); // re-read the current row through the refresh statement
+
+    // --- filter ---
+    void setFilter(RowFilter filter);
+    void clearFilter();
+    bool isFiltered() const;
+
+    // Bytes held by the row buffer (for the memory figures).
+    qint64 bufferBytes() const;
+
+signals:
+    void stateChanged(fb::Dataset::State state);
+    void currentChanged(int row);    // the current row moved (or its identity changed)
+    void rowsReset();                // opened, closed, refreshed or refiltered
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);        // posted or refreshed in place
+    void fieldChanged(int column);   // setValue in the edit buffer
+    void afterOpen();
+    void afterPost();
+    void afterDelete();
+    void afterCancel();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    Transaction *m_transaction;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Dataset::LocateOptions)
+
+} // namespace fb

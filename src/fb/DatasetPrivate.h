@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Dataset.h"
+#include "RowBuffer.h"
+#include "Statement.h"
+#include "VisibleRows.h"
+
+#include <QPointer>
+#include <QVariantHash>
+
+namespace fb {
+
+// The inside of a Dataset: its statements, its rows and where it stands,
+// the edit buffer, and the link to its master and details.
+struct Dataset::Private
+{
+    // Which values a statement's parameters take (see resolveParam).
+    enum class Purpose { Select, Modify, Delete, Refresh, RefreshAfterPost };
+
+    Private(Dataset *owner, Transaction &transaction);
+
+    Dataset *q;
+    QPointer<Transaction> transaction;
+
+    QString selectSql;
+    ModifySql modifySql;
+    QString keyField = QStringLiteral("ID");
+    QString generator;
+    QString generatorField = QStringLiteral("ID");
+    bool refreshMasterAfterPost = false;
+    QVariantHash params; // upper-case names
+
+    QPointer<DataSource> masterSource;
+    QPointer<Dataset> master;
+    QList<QPointer<Dataset>> details;
+    QMetaObject::Connection sourceConnection;
+
+    Statement select;
+    Statement insertStatement;
+    Statement updateStatement;
+    Statement deleteStatement;
+    Statement refreshStatement;
+    Statement generatorStatement;
+    std::vector<ResultColumn> refreshColumns; // where each field is in the refresh result
+
+    State state = State::Inactive;
+    QList<Field> fields;
+    std::unique_ptr<RowBuffer> rows;
+    VisibleRows visible;
+    int current = -1; // visible row
+    bool bof = true;
+    bool eof = true;
+    RowFilter filter;
+
+    QVariantList editValues;
+    QVariantList originalValues; // before editing
+    bool insertAtEnd = false;
+
+    // --- state and position ---
+    void requireOpen() const;
+    Transaction &tx() const;
+    void setState(State next);
+    int storedCurrent() const { return current >= 0 ? visible.storedRow(current) : -1; }
+    int column(const QString &name) const; // throws for an unknown field
+    void showRows(std::unique_ptr<RowBuffer> loaded);
+    void applyFilter();
+    bool moveTo(int row);
+    void clearEdit();
+
+    // --- values ---
+    QVariant currentValue(int column) const; // edit buffer while editing; blobs read
+    QVariant masterValue(const QString &name) const;
+    QVariant resolveParam(const QString &name, Purpose purpose) const;
+    QVariantList paramValues(const Statement &statement, Purpose purpose) const;
+
+    // --- statements ---
+    Statement &prepared(Statement &statement, const QString &sql);
+    std::unique_ptr<RowBuffer> load();
+    bool runRefresh(Purpose purpose); // true when the refresh statement found the row
+    qint64 nextGeneratorValue();
+    void releaseStatements() noexcept;
+    QByteArray readBlob(const ISC_QUAD &id) const;
+
+    // --- master and details ---
+    void attachToMaster(Dataset *newMaster);
+    void leaveRow();       // posts pending edits here and in the details
+    void detailsFollow();  // details run again for the current row
+    void detailsClose();
+    void requery();        // runs the select again from the first row
+};
+
+} // namespace fb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fb {
+
+// The insert, update, delete and refresh statements of an editable dataset.
+// An empty text means the operation is not available.
+struct ModifySql
+{
+    QString insertSql;
+    QString updateSql;
+    QString deleteSql;
+    QString refreshSql;
+
+    // The pattern every editable dataset of the program follows:
+    //   INSERT INTO T (c1, c2, ...) VALUES (:c1, :c2, ...)     all columns, in order
+    //   UPDATE T SET c2 = :c2, ... WHERE ID = :OLD_ID          every column but ID
+    //   DELETE FROM T WHERE ID = :OLD_ID
+    //   <refreshSelect> with "T.ID = :OLD_ID" as its condition
+    // `refreshSelect` is the select to restrict ("SELECT * FROM T" when empty);
+    // a select that already has a WHERE gets the condition added with AND.
+    // The first column is the key.
+    static ModifySql forTable(const QString &table, const QStringList &columns,
+                              const QString &refreshSelect = {});
+};
+
+} // namespace fb
