@@ -1,0 +1,53 @@
+#include "CompanyDatabaseFile.h"
+
+#include "SetupError.h"
+
+#include "settings/DatabasePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// On Windows the company file names compare without regard to case; here a
+// file that differs only in case would make the two names ambiguous, so it
+// counts as taken too.
+bool nameTaken(const QString &path)
+{
+    const QFileInfo target(path);
+    const QStringList entries = target.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(target.fileName(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString CompanyDatabaseFile::nameFor(const QDateTime &moment)
+{
+    return moment.toString(u"yyyy_HH_mm_ss"_s);
+}
+
+QString CompanyDatabaseFile::createFromTemplate(const QString &folder, const QString &dataYol)
+{
+    if (DatabasePaths::isServerAddress(folder))
+        throw SetupError(u"Sunucudaki bir veri tabanı klasörüne buradan dosya kopyalanamaz: %1"_s
+                             .arg(folder));
+    const QString templatePath = DatabasePaths::templateDatabase(folder);
+    const QString target = DatabasePaths::companyDatabase(folder, dataYol);
+    if (!QFileInfo::exists(templatePath))
+        throw SetupError(u"Boş veri tabanı bulunamadı: %1"_s.arg(templatePath));
+    if (nameTaken(target))
+        throw SetupError(u"Bu adla bir veri tabanı zaten var: %1. Mevcut dosyanın üzerine "
+                         "yazılmaz; bir saniye sonra yeniden deneyiniz."_s.arg(target));
+    QFile source(templatePath);
+    if (!source.copy(target))
+        throw SetupError(u"Boş veri tabanı %1 olarak kopyalanamadı: %2"_s.arg(target,
+                                                                               source.errorString()));
+    return target;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The data database of a new company: a copy of the installation's template,
+// named after the moment the company was added.
+class CompanyDatabaseFile
+{
+public:
+    // The DATA_YOL of a company added at `moment`: year, hour, minute and
+    // second joined by "_", e.g. "2024_14_05_33".
+    static QString nameFor(const QDateTime &moment);
+
+    // Copies the template of the database folder to the company database
+    // named `dataYol` and returns its path. Never overwrites: a name already
+    // taken by a file (in any letter case) is refused. Throws SetupError.
+    static QString createFromTemplate(const QString &folder, const QString &dataYol);
+};

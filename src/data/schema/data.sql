@@ -1,0 +1,160 @@
+-- Company data: the template every company database is copied from.
+-- Columns stand in the order the program's statements list them, which is
+-- also the order "SELECT *" gives them to the lists.
+-- The database's default character set is UTF8. The debtor names alone use
+-- WIN1254, the character set that offers the Turkish collation PXW_TURK the
+-- debtor list is sorted by. A new debtor row is posted empty before it is
+-- filled, so no column but the key is mandatory anywhere.
+
+CREATE SEQUENCE GEN_BORCLU_ID;
+CREATE SEQUENCE GEN_SENET_BORCLU_ID;
+CREATE SEQUENCE GEN_SENET_TUTAR_ID;
+CREATE SEQUENCE GEN_SENET_TAHSILAT_ID;
+CREATE SEQUENCE GEN_SENET_AYAR_ID;
+CREATE SEQUENCE GEN_TANIMLAR_ID;
+
+-- Debtor cards: frequently used debtors a note debtor can be filled from.
+CREATE TABLE BORCLU (
+    ID            INTEGER NOT NULL,
+    BORCLU        VARCHAR(100) CHARACTER SET WIN1254,
+    OZEL_KOD      VARCHAR(50),
+    ADRES_1       VARCHAR(150),
+    ADRES_2       VARCHAR(150),
+    VERGI_DAIRESI VARCHAR(100),
+    VERGI_NO      VARCHAR(20),
+    TC_NO         VARCHAR(20),
+    TELEFON_1     VARCHAR(20),
+    TELEFON_3     VARCHAR(20),
+    TELEFON_2     VARCHAR(20),
+    NOTLAR        BLOB SUB_TYPE TEXT,
+    CONSTRAINT PK_BORCLU PRIMARY KEY (ID)
+);
+
+CREATE TABLE SENET_BORCLU (
+    ID               INTEGER NOT NULL,
+    BORCLU_ID        INTEGER,
+    BORCLU           VARCHAR(100) CHARACTER SET WIN1254,
+    ADRES_1          VARCHAR(150),
+    ADRES_2          VARCHAR(150),
+    VERGI_DAIRESI    VARCHAR(100),
+    VERGI_NO         VARCHAR(20),
+    TC_NO            VARCHAR(20),
+    TELEFON_1        VARCHAR(20),
+    TELEFON_3        VARCHAR(20),
+    TELEFON_2        VARCHAR(20),
+    KEFIL            VARCHAR(100),
+    KEFIL_ADRES_1    VARCHAR(150),
+    KEFIL_ADRES_2    VARCHAR(150),
+    KEFIL_TELEFON_1  VARCHAR(20),
+    KEFIL_TELEFON_2  VARCHAR(20),
+    KEFIL_TC_NO      VARCHAR(20),
+    KEFIL_VD         VARCHAR(100),
+    KEFIL_VN         VARCHAR(20),
+    EK_BILGI_1       VARCHAR(150),
+    EK_BILGI_2       VARCHAR(150),
+    EK_BILGI_3       VARCHAR(150),
+    EK_BILGI_4       VARCHAR(150),
+    OZEL_KOD         VARCHAR(50),
+    NOTLAR           BLOB SUB_TYPE TEXT,
+    KEFIL2           VARCHAR(100),
+    KEFIL2_ADRES_1   VARCHAR(150),
+    KEFIL2_ADRES_2   VARCHAR(150),
+    KEFIL2_TELEFON_1 VARCHAR(20),
+    KEFIL2_TELEFON_2 VARCHAR(20),
+    KEFIL2_TC_NO     VARCHAR(20),
+    KEFIL2_VD        VARCHAR(100),
+    KEFIL2_VN        VARCHAR(20),
+    CONSTRAINT PK_SENET_BORCLU PRIMARY KEY (ID),
+    -- Deleting a card leaves the debtors taken from it in place.
+    CONSTRAINT FK_SENET_BORCLU_BORCLU FOREIGN KEY (BORCLU_ID)
+        REFERENCES BORCLU (ID) ON DELETE SET NULL
+);
+
+-- No cascading deletes below: the program removes a debtor's notes and
+-- collections itself before the debtor, and a stray delete must fail.
+CREATE TABLE SENET_TUTAR (
+    ID              INTEGER NOT NULL,
+    SENET_BORCLU_ID INTEGER,
+    VADE_TARIHI     DATE,
+    KAYIT_TARIHI    DATE,
+    TUTAR           NUMERIC(18,2),
+    SENET_NO        VARCHAR(20),
+    PARA_BIRIMI     VARCHAR(20),
+    NOTLAR          BLOB SUB_TYPE TEXT,
+    ODENDI          SMALLINT,
+    TAKIP_NO        VARCHAR(20),
+    YAZDIR          VARCHAR(5),
+    CIKIS_YERI      VARCHAR(100),
+    CIKIS_TARIHI    DATE,
+    CONSTRAINT PK_SENET_TUTAR PRIMARY KEY (ID),
+    CONSTRAINT FK_SENET_TUTAR_SENET_BORCLU FOREIGN KEY (SENET_BORCLU_ID)
+        REFERENCES SENET_BORCLU (ID)
+);
+
+CREATE TABLE SENET_TAHSILAT (
+    ID              INTEGER NOT NULL,
+    SENET_BORCLU_ID INTEGER,
+    TARIH           DATE,
+    TUTAR           NUMERIC(18,2),
+    PARA_BIRIMI     VARCHAR(20),
+    NOTLAR          BLOB SUB_TYPE TEXT,
+    TAHSILAT_NO     VARCHAR(20),
+    CONSTRAINT PK_SENET_TAHSILAT PRIMARY KEY (ID),
+    CONSTRAINT FK_SENET_TAHSILAT_SENET_BORCLU FOREIGN KEY (SENET_BORCLU_ID)
+        REFERENCES SENET_BORCLU (ID)
+);
+
+CREATE TABLE SENET_AYAR (
+    ID         INTEGER NOT NULL,
+    SENEDIM    VARCHAR(10),
+    FIRMA      VARCHAR(150),
+    EMRUHAVALE VARCHAR(10),
+    ODEYECEGIM VARCHAR(10),
+    BEDEL      VARCHAR(20),
+    MAHKEME    VARCHAR(100),
+    KABUL      VARCHAR(10),
+    LOGO       BLOB SUB_TYPE BINARY,
+    CONSTRAINT PK_SENET_AYAR PRIMARY KEY (ID)
+);
+
+CREATE TABLE TANIMLAR (
+    ID          INTEGER NOT NULL,
+    TAKIP_NO    VARCHAR(20),
+    DIP_NOT_1   VARCHAR(250),
+    DIP_NOT_2   VARCHAR(250),
+    GENEL_NOT   VARCHAR(250),
+    TAHSILAT_NO VARCHAR(20),
+    PARA_BIRIMI VARCHAR(20),
+    CONSTRAINT PK_TANIMLAR PRIMARY KEY (ID)
+);
+
+-- The due lists filter and sort by due date, the daily report by record and
+-- collection date; the print selection and its reset look at YAZDIR.
+CREATE INDEX IX_SENET_TUTAR_VADE_TARIHI ON SENET_TUTAR (VADE_TARIHI);
+CREATE INDEX IX_SENET_TUTAR_KAYIT_TARIHI ON SENET_TUTAR (KAYIT_TARIHI);
+CREATE INDEX IX_SENET_TUTAR_YAZDIR ON SENET_TUTAR (YAZDIR);
+CREATE INDEX IX_SENET_TAHSILAT_TARIH ON SENET_TAHSILAT (TARIH);
+
+-- Taking a debtor from a card copies the card into the debtor row. It fires
+-- only when the card reference is set or changed, so later edits of the
+-- debtor's own columns are kept.
+SET TERM ^ ;
+CREATE TRIGGER SENET_BORCLU_KARTTAN FOR SENET_BORCLU
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+    IF (NEW.BORCLU_ID IS NOT NULL
+        AND (INSERTING OR NEW.BORCLU_ID IS DISTINCT FROM OLD.BORCLU_ID)) THEN
+        SELECT BORCLU, OZEL_KOD, ADRES_1, ADRES_2, VERGI_DAIRESI, VERGI_NO,
+               TC_NO, TELEFON_1, TELEFON_2, TELEFON_3, NOTLAR
+          FROM BORCLU
+         WHERE ID = NEW.BORCLU_ID
+          INTO NEW.BORCLU, NEW.OZEL_KOD, NEW.ADRES_1, NEW.ADRES_2,
+               NEW.VERGI_DAIRESI, NEW.VERGI_NO, NEW.TC_NO, NEW.TELEFON_1,
+               NEW.TELEFON_2, NEW.TELEFON_3, NEW.NOTLAR;
+END^
+SET TERM ; ^
+
+-- The program works on the first row of each of these two tables.
+INSERT INTO SENET_AYAR (ID) VALUES (NEXT VALUE FOR GEN_SENET_AYAR_ID);
+INSERT INTO TANIMLAR (ID, PARA_BIRIMI) VALUES (NEXT VALUE FOR GEN_TANIMLAR_ID, 'TL');

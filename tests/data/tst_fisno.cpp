@@ -1,0 +1,368 @@
+#include "data/DatabaseSchema.h"
+#include "data/FisNoCounters.h"
+#include "data/FisNoIncrement.h"
+#include "data/TFrm_DataModule.h"
+
+#include "fb/Database.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+#include "fb/Transaction.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString user = u"SYSDBA"_s;
+const QString password = u"test"_s;
+
+// A company database of its own for one test, with the module attached the
+// way the login leaves it and a second connection that sees only what was
+// committed.
+class Company
+{
+public:
+    Company()
+    {
+        path = dir.filePath(u"DATA.FDB"_s);
+        fb::Database creator;
+        creator.setParams({path, user, password});
+        creator.create();
+        DatabaseSchema::createCompany(creator);
+        creator.close();
+        module = std::make_unique<TFrm_DataModule>(user, password);
+        module->openDatabase(path);
+    }
+
+    // Runs one statement in a connection of its own and commits it.
+    void execCommitted(const QString &sql, const QVariantHash &params = {}) const
+    {
+        fb::Database other;
+        other.setParams({path, user, password});
+        other.open();
+        fb::Transaction transaction(other);
+        fb::Query query(transaction);
+        query.setSql(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            query.setParam(it.key(), it.value());
+        query.exec();
+        transaction.commit();
+    }
+
+    void setCommittedCounter(const QString &column, const QVariant &value) const
+    {
+        execCommitted(u"UPDATE TANIMLAR SET "_s + column + u" = :V"_s, {{u"V"_s, value}});
+    }
+
+    // What another program instance would read now.
+    QVariant committed(const QString &sql) const
+    {
+        fb::Database other;
+        other.setParams({path, user, password});
+        other.open();
+        fb::Transaction transaction(other);
+        return fb::Query::scalar(transaction, sql);
+    }
+
+    QVariant committedCounter(const QString &column) const
+    {
+        return committed(u"SELECT "_s + column + u" FROM TANIMLAR"_s);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<TFrm_DataModule> module;
+};
+
+QString counterColumn(int selector)
+{
+    return selector == FisNoCounters::TakipNo ? u"TAKIP_NO"_s : u"TAHSILAT_NO"_s;
+}
+
+QString pendingOf(const TFrm_DataModule &module, int selector)
+{
+    return selector == FisNoCounters::TakipNo ? module.pendingTakipNo() : module.pendingTahsilatNo();
+}
+
+// The caller's side of a new row: read the committed counters, then propose.
+QString propose(TFrm_DataModule &module, int selector)
+{
+    module.Tbl_Tanimlar.close();
+    module.Tbl_Tanimlar.open();
+    module.fisNoSelector = selector;
+    return module.Fis_No();
+}
+
+void addCounterSelectors()
+{
+    QTest::addColumn<int>("selector");
+    QTest::newRow("TAKIP_NO") << int(FisNoCounters::TakipNo);
+    QTest::newRow("TAHSILAT_NO") << int(FisNoCounters::TahsilatNo);
+}
+
+} // namespace
+
+class TestFisNo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void increment_data();
+    void increment();
+
+    void freshCounterStartsAtZero_data() { addCounterSelectors(); }
+    void freshCounterStartsAtZero();
+    void abandonedProposalIsProposedAgain_data() { addCounterSelectors(); }
+    void abandonedProposalIsProposedAgain();
+    void instalmentsGetConsecutiveNumbers();
+    void countersAreIndependent();
+    void counterWraps_data();
+    void counterWraps();
+    void emptyCounterStaysEmpty();
+    void otherSelectorChangesNothing_data();
+    void otherSelectorChangesNothing();
+    void emptyTableGetsItsRow();
+    void writeBackWithoutProposalWritesNothing();
+    void writtenBackValueIsThePendingNumber();
+    void failedInitialisationLeavesCountersBrowsing();
+};
+
+void TestFisNo::increment_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("digit") << u"000000"_s << u"000001"_s;
+    QTest::newRow("carry over digits") << u"000099"_s << u"000100"_s;
+    QTest::newRow("carry into letter") << u"A99"_s << u"B00"_s;
+    QTest::newRow("Z wraps with carry") << u"AZ9"_s << u"BA0"_s;
+    QTest::newRow("Z carries into digit") << u"000Z"_s << u"001A"_s;
+    QTest::newRow("prefix kept") << u"T-0001"_s << u"T-0002"_s;
+    QTest::newRow("all nines wrap") << u"999999"_s << u"000000"_s;
+    QTest::newRow("carry passes hyphen") << u"12-99"_s << u"13-00"_s;
+    QTest::newRow("carry passes hyphen and Z") << u"A-Z9"_s << u"B-A0"_s;
+    QTest::newRow("lower case passed over") << u"abz"_s << u"abz"_s;
+    QTest::newRow("empty") << u""_s << u""_s;
+    QTest::newRow("blank passed over") << u"9 9"_s << u"0 0"_s;
+    QTest::newRow("Turkish capital passed over") << u"\u015E9"_s << u"\u015E0"_s;
+    QTest::newRow("Y steps to Z") << u"Y"_s << u"Z"_s;
+    QTest::newRow("8 steps to 9") << u"18"_s << u"19"_s;
+}
+
+void TestFisNo::increment()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QCOMPARE(incrementFisNo(before), after);
+}
+
+void TestFisNo::freshCounterStartsAtZero()
+{
+    QFETCH(int, selector);
+    const QString column = counterColumn(selector);
+    Company company;
+    TFrm_DataModule &module = *company.module;
+    QVERIFY(company.committedCounter(column).isNull());
+
+    QCOMPARE(propose(module, selector), u"000001"_s);
+    QCOMPARE(pendingOf(module, selector), u"000001"_s);
+    // The initialisation is posted in the counters' transaction, not committed.
+    QCOMPARE(module.Tbl_Tanimlar.text(column), u"000000"_s);
+    QVERIFY(company.committedCounter(column).isNull());
+
+    module.writeBackFisNo(selector);
+    QCOMPARE(company.committedCounter(column).toString(), u"000001"_s);
+    QVERIFY(module.Tbl_Tanimlar.isOpen());
+    QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
+    QCOMPARE(module.Tbl_Tanimlar.text(column), u"000001"_s);
+}
+
+void TestFisNo::abandonedProposalIsProposedAgain()
+{
+    QFETCH(int, selector);
+    const QString column = counterColumn(selector);
+    Company company;
+    company.setCommittedCounter(column, u"000041"_s);
+    TFrm_DataModule &module = *company.module;
+
+    QCOMPARE(propose(module, selector), u"000042"_s);
+    QCOMPARE(propose(module, selector), u"000042"_s);
+    QCOMPARE(module.Tbl_Tanimlar.text(column), u"000041"_s);
+    QCOMPARE(company.committedCounter(column).toString(), u"000041"_s);
+}
+
+void TestFisNo::instalmentsGetConsecutiveNumbers()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000010"_s);
+    TFrm_DataModule &module = *company.module;
+
+    QStringList numbers;
+    for (int instalment = 0; instalment < 3; ++instalment) {
+        numbers << propose(module, FisNoCounters::TakipNo);
+        module.writeBackFisNo(FisNoCounters::TakipNo);
+    }
+    QCOMPARE(numbers, QStringList({u"000011"_s, u"000012"_s, u"000013"_s}));
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000013"_s);
+}
+
+void TestFisNo::countersAreIndependent()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000100"_s);
+    company.setCommittedCounter(u"TAHSILAT_NO"_s, u"T-0007"_s);
+    TFrm_DataModule &module = *company.module;
+
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000101"_s);
+    QCOMPARE(propose(module, FisNoCounters::TahsilatNo), u"T-0008"_s);
+    module.writeBackFisNo(FisNoCounters::TahsilatNo);
+
+    QCOMPARE(company.committedCounter(u"TAHSILAT_NO"_s).toString(), u"T-0008"_s);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000100"_s);
+    QCOMPARE(module.pendingTakipNo(), u"000101"_s);
+}
+
+void TestFisNo::counterWraps_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("99") << u"99"_s << u"00"_s;
+    QTest::newRow("ZZ") << u"ZZ"_s << u"AA"_s;
+    QTest::newRow("999999") << u"999999"_s << u"000000"_s;
+}
+
+void TestFisNo::counterWraps()
+{
+    QFETCH(QString, counter);
+    QFETCH(QString, proposal);
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, counter);
+    TFrm_DataModule &module = *company.module;
+
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), proposal);
+    module.writeBackFisNo(FisNoCounters::TakipNo);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), proposal);
+}
+
+void TestFisNo::emptyCounterStaysEmpty()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u""_s);
+    TFrm_DataModule &module = *company.module;
+
+    for (int note = 0; note < 3; ++note) {
+        QCOMPARE(propose(module, FisNoCounters::TakipNo), u""_s);
+        module.writeBackFisNo(FisNoCounters::TakipNo);
+    }
+    const QVariant stored = company.committedCounter(u"TAKIP_NO"_s);
+    QVERIFY(!stored.isNull()); // empty text is not a null counter: no restart at 000000
+    QCOMPARE(stored.toString(), u""_s);
+}
+
+void TestFisNo::otherSelectorChangesNothing_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::newRow("0") << 0;
+    QTest::newRow("3") << 3;
+}
+
+void TestFisNo::otherSelectorChangesNothing()
+{
+    QFETCH(int, selector);
+    Company company;
+    TFrm_DataModule &module = *company.module;
+    company.setCommittedCounter(u"TAHSILAT_NO"_s, u"000005"_s);
+    QCOMPARE(propose(module, FisNoCounters::TahsilatNo), u"000006"_s);
+
+    QCOMPARE(propose(module, selector), u""_s);
+    QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
+    QVERIFY(module.Tbl_Tanimlar.isNull(u"TAKIP_NO"_s)); // a null counter is left alone
+    QCOMPARE(module.pendingTahsilatNo(), u"000006"_s);
+    QCOMPARE(module.pendingTakipNo(), u""_s);
+
+    module.writeBackFisNo(selector);
+    QVERIFY(company.committedCounter(u"TAKIP_NO"_s).isNull());
+    QCOMPARE(company.committedCounter(u"TAHSILAT_NO"_s).toString(), u"000005"_s);
+}
+
+void TestFisNo::emptyTableGetsItsRow()
+{
+    Company company;
+    company.execCommitted(u"DELETE FROM TANIMLAR"_s);
+    TFrm_DataModule &module = *company.module;
+
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s);
+    QCOMPARE(module.Tbl_Tanimlar.recordCount(), 1);
+    QVERIFY(module.Tbl_Tanimlar.integer(u"ID"_s) > 0); // drawn from GEN_TANIMLAR_ID
+    QVERIFY(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt() == 0);
+
+    module.writeBackFisNo(FisNoCounters::TakipNo);
+    QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000001"_s);
+
+    // The other counter now lives in the same row.
+    QCOMPARE(propose(module, FisNoCounters::TahsilatNo), u"000001"_s);
+    module.writeBackFisNo(FisNoCounters::TahsilatNo);
+    QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
+    QCOMPARE(company.committedCounter(u"TAHSILAT_NO"_s).toString(), u"000001"_s);
+}
+
+void TestFisNo::writeBackWithoutProposalWritesNothing()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000005"_s);
+    TFrm_DataModule &module = *company.module;
+
+    module.writeBackFisNo(FisNoCounters::TakipNo);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000005"_s);
+}
+
+void TestFisNo::writtenBackValueIsThePendingNumber()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000020"_s);
+    TFrm_DataModule &module = *company.module;
+
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000021"_s);
+    // Someone sets the counter in between; the save still stores its proposal.
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000500"_s);
+    module.writeBackFisNo(FisNoCounters::TakipNo);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000021"_s);
+}
+
+void TestFisNo::failedInitialisationLeavesCountersBrowsing()
+{
+    Company company;
+    TFrm_DataModule &module = *company.module;
+    module.Tbl_Tanimlar.open();
+
+    // Another instance holds the row with an uncommitted change.
+    fb::Database other;
+    other.setParams({company.path, user, password});
+    other.open();
+    fb::Transaction otherTransaction(other);
+    fb::Query holder(otherTransaction);
+    holder.setSql(u"UPDATE TANIMLAR SET PARA_BIRIMI = 'USD'"_s);
+    holder.exec();
+
+    module.fisNoSelector = FisNoCounters::TakipNo;
+    try {
+        module.Fis_No();
+        QFAIL("the counter row is locked by another connection");
+    } catch (const fb::Error &error) {
+        QVERIFY(error.isLockConflict());
+        QVERIFY(!error.message().isEmpty());
+    }
+    QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
+    QVERIFY(module.Tbl_Tanimlar.isNull(u"TAKIP_NO"_s));
+    QCOMPARE(module.pendingTakipNo(), u""_s);
+
+    otherTransaction.rollback();
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s);
+}
+
+QTEST_GUILESS_MAIN(TestFisNo)
+#include "tst_fisno.moc"

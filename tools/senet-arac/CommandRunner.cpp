@@ -1,0 +1,50 @@
+#include "CommandRunner.h"
+
+#include "UsageError.h"
+
+#include "data/SetupError.h"
+#include "fb/Error.h"
+#include "settings/IniWriteError.h"
+
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int fail(QTextStream &err, const QString &message)
+{
+    err << u"Hata: "_s << message << u'\n';
+    err.flush();
+    return 1;
+}
+
+} // namespace
+
+int CommandRunner::run(const std::function<void()> &command, QTextStream &err)
+{
+    try {
+        command();
+        return 0;
+    } catch (const UsageError &error) {
+        err << u"Hata: "_s << error.message() << u'\n';
+        printUsage(err);
+        return 2;
+    } catch (const SetupError &error) {
+        return fail(err, error.message());
+    } catch (const fb::Error &error) {
+        return fail(err, error.message());
+    } catch (const IniWriteError &error) {
+        return fail(err, error.message());
+    }
+}
+
+void CommandRunner::printUsage(QTextStream &err)
+{
+    err << u"Kullanım:\n"_s
+        << u"  senet-arac kurulum KLASOR --firma KOD --kullanici AD   (şifre standart girişten, tek satır)\n"_s
+        << u"  senet-arac ornek-veri KLASOR --firma KOD --borclu N --senet M --tahsilat K [--tohum S]\n"_s
+        << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
+        << u"  senet-arac demo KLASOR\n"_s;
+    err.flush();
+}

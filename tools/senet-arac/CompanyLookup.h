@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Finds a company of an installation by its code, as the login does: the
+// first registry row (in key order) whose FIRMA_KODU matches exactly.
+class CompanyLookup
+{
+public:
+    // The company's data database. Throws SetupError when the registry or the
+    // company is missing, fb::Error from the client.
+    static QString companyDatabase(const QString &folder, const QString &companyCode);
+};

@@ -1,0 +1,38 @@
+#include "SetupCommand.h"
+
+#include "CommandArguments.h"
+#include "SetupReport.h"
+#include "UsageError.h"
+
+#include "data/Installation.h"
+#include "settings/DatabaseSettings.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+void SetupCommand::run(const QStringList &arguments)
+{
+    const CommandArguments parsed(arguments, {u"firma"_s, u"kullanici"_s});
+    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
+    InstallationAccount account;
+    account.companyCode = parsed.text(u"firma"_s);
+    account.userName = parsed.text(u"kullanici"_s);
+    account.password = readPassword();
+
+    const DatabaseSettings settings;
+    const InstallationResult result = Installation(settings.user(), settings.password())
+                                          .create(folder, account);
+    SetupReport::print(m_out, result, account);
+}
+
+QString SetupCommand::readPassword()
+{
+    QString line = m_in.readLine();
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    if (line.isEmpty())
+        throw UsageError(u"Şifre standart girişten tek satır olarak verilmelidir."_s);
+    return line;
+}

@@ -1,0 +1,37 @@
+#include "AmountWordsCommand.h"
+#include "CommandRunner.h"
+#include "DemoCommand.h"
+#include "SampleDataCommand.h"
+#include "SetupCommand.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    const QString command = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    if (command == "kurulum"_L1)
+        return CommandRunner::run([&] { SetupCommand(in, out).run(rest); }, err);
+    if (command == "ornek-veri"_L1)
+        return CommandRunner::run([&] { SampleDataCommand(out).run(rest); }, err);
+    if (command == "demo"_L1)
+        return CommandRunner::run([&] { DemoCommand(out).run(rest); }, err);
+    if (command == "tutar-yazi"_L1)
+        return runAmountWordsCommand(rest, out, err);
+
+    err << (command.isEmpty() ? u"Hata: komut verilmedi.\n"_s
+                              : u"Hata: bilinmeyen komut: %1\n"_s.arg(command));
+    CommandRunner::printUsage(err);
+    return 2;
+}
