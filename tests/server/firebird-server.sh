@@ -17,7 +17,10 @@ start() {
     rm -rf "$dir"
     mkdir -p "$dir/root" "$dir/data"
     local root=$dir/root
-    for item in plugins intl UDF firebird.msg; do ln -s "$fb_lib/$item" "$root/$item"; done
+    for item in plugins UDF firebird.msg; do ln -s "$fb_lib/$item" "$root/$item"; done
+    # The character sets are found through a configuration file that names
+    # its library relative to the root, so the folder is copied, not linked.
+    cp -rL "$fb_lib/intl" "$root/intl"
     cp "$fb_lib/plugins.conf" "$root/plugins.conf"
     cat > "$root/firebird.conf" <<CONF
 RemoteServicePort = $port
