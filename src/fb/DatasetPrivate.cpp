@@ -61,8 +61,10 @@ void Dataset::Private::applyFilter()
         visible.showAll(rows->rowCount());
         return;
     }
+    constexpr int PrefetchDistance = 16;
     std::vector<int> admitted;
     for (int row = 0; row < rows->rowCount(); ++row) {
+        rows->prefetch(row + PrefetchDistance);
         if (filter(RowView(*rows, row)))
             admitted.push_back(row);
     }

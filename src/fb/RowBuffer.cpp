@@ -260,6 +260,21 @@ bool RowBuffer::isNull(int row, int column) const
     return (m_rows[size_t(row)][column >> 3] >> (column & 7)) & 1;
 }
 
+void RowBuffer::prefetch(int row) const
+{
+    if (row >= rowCount())
+        return;
+#if defined(__GNUC__) || defined(__clang__)
+    constexpr int CacheLine = 64;
+    constexpr int HeadLines = 4;
+    const char *data = m_rows[size_t(row)];
+    for (int line = 0; line < HeadLines; ++line)
+        __builtin_prefetch(data + line * CacheLine);
+#else
+    Q_UNUSED(row);
+#endif
+}
+
 QStringView RowBuffer::rawText(int row, int column) const
 {
     const StoredColumn &stored = m_layout.column(column);

@@ -57,6 +57,11 @@ public:
 
     qint64 bytes() const;
 
+    // Starts loading the head of a row (fixed cells and the first texts) that
+    // a scan over many rows will reach soon, so the scan does not wait on
+    // memory row by row.
+    void prefetch(int row) const;
+
 private:
     // One column's way from a message into a row, worked out once per statement.
     struct PackStep

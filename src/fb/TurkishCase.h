@@ -15,5 +15,9 @@ QString fold(QStringView text);
 // without building the folded text.
 bool matches(QStringView text, QStringView foldedKey, bool prefix);
 
+// Whether `text` folded holds `foldedNeedle` anywhere, without building the
+// folded text. Fast enough to run over every row of a large list.
+bool contains(QStringView text, QStringView foldedNeedle);
+
 } // namespace TurkishCase
 } // namespace fb

@@ -128,6 +128,13 @@ CREATE TABLE TANIMLAR (
     CONSTRAINT PK_TANIMLAR PRIMARY KEY (ID)
 );
 
+-- A debtor's notes and collections are read in date order each time the
+-- debtor list moves: the debtor and the date together in one index let the
+-- engine walk just that debtor's entries, in order, instead of the whole
+-- date index.
+CREATE INDEX IX_SENET_TUTAR_BORCLU_VADE ON SENET_TUTAR (SENET_BORCLU_ID, VADE_TARIHI);
+CREATE INDEX IX_SENET_TAHSILAT_BORCLU_TARIH ON SENET_TAHSILAT (SENET_BORCLU_ID, TARIH);
+
 -- The due lists filter and sort by due date, the daily report by record and
 -- collection date; the print selection and its reset look at YAZDIR.
 CREATE INDEX IX_SENET_TUTAR_VADE_TARIHI ON SENET_TUTAR (VADE_TARIHI);
