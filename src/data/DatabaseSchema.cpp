@@ -45,3 +45,21 @@ void DatabaseSchema::createCompany(fb::Database &database)
 {
     run(database, companyStatements());
 }
+
+void DatabaseSchema::createRegistryFile(const fb::ConnectionParams &params)
+{
+    fb::Database database;
+    database.setParams(params);
+    database.create();
+    createRegistry(database);
+    database.close();
+}
+
+void DatabaseSchema::createCompanyFile(const fb::ConnectionParams &params)
+{
+    fb::Database database;
+    database.setParams(params);
+    database.create();
+    createCompany(database);
+    database.close();
+}

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace fb { class Database; }
+namespace fb { class Database; struct ConnectionParams; }
 
 // The data definitions of the program's two kinds of database: the company
 // registry "FIRMA.FDB" and the company data database (its template
@@ -17,4 +17,8 @@ public:
     // committed on its own. Throws fb::Error with the client's text.
     static void createRegistry(fb::Database &database);
     static void createCompany(fb::Database &database);
+
+    // Creates the database file with its schema and leaves it closed.
+    static void createRegistryFile(const fb::ConnectionParams &params);
+    static void createCompanyFile(const fb::ConnectionParams &params);
 };

@@ -99,11 +99,7 @@ InstallationResult Installation::create(const QString &folder, const Installatio
 void Installation::createTemplate(const QString &path) const
 {
     try {
-        fb::Database database;
-        database.setParams({path, m_user, m_password});
-        database.create();
-        DatabaseSchema::createCompany(database);
-        database.close();
+        DatabaseSchema::createCompanyFile({path, m_user, m_password});
     } catch (const fb::Error &error) {
         throw SetupError(u"Boş veri tabanı oluşturulamadı (%1): %2"_s.arg(path, error.message()));
     }

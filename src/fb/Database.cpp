@@ -5,6 +5,7 @@
 #include "Transaction.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace fb {
 
@@ -75,16 +76,8 @@ void Database::setPath(const QString &path)
 
 void Database::open()
 {
-    if (m_attachment)
-        return;
-    const QByteArray dpb = buildDpb(m_params, false);
-    const QByteArray path = m_params.path.toUtf8();
-    ClientStatus status;
-    m_attachment = status.call([&](auto *s) {
-        return ClientStatus::master()->getDispatcher()->attachDatabase(
-            s, path.constData(), unsigned(dpb.size()),
-            reinterpret_cast<const unsigned char *>(dpb.constData()));
-    });
+    if (!m_attachment)
+        attach(false);
 }
 
 void Database::create()
@@ -92,13 +85,20 @@ void Database::create()
     close();
     if (!m_params.isRemote() && QFileInfo::exists(m_params.path))
         throw Error(QStringLiteral("Database file already exists: %1").arg(m_params.path));
-    const QByteArray dpb = buildDpb(m_params, true);
+    attach(true);
+}
+
+void Database::attach(bool creating)
+{
+    const QByteArray dpb = buildDpb(m_params, creating);
     const QByteArray path = m_params.path.toUtf8();
+    const auto *dpbBytes = reinterpret_cast<const unsigned char *>(dpb.constData());
+    Firebird::IProvider *provider = ClientStatus::master()->getDispatcher();
+    const auto releaseProvider = qScopeGuard([provider] { provider->release(); });
     ClientStatus status;
     m_attachment = status.call([&](auto *s) {
-        return ClientStatus::master()->getDispatcher()->createDatabase(
-            s, path.constData(), unsigned(dpb.size()),
-            reinterpret_cast<const unsigned char *>(dpb.constData()));
+        return creating ? provider->createDatabase(s, path.constData(), unsigned(dpb.size()), dpbBytes)
+                        : provider->attachDatabase(s, path.constData(), unsigned(dpb.size()), dpbBytes);
     });
 }
 

@@ -49,6 +49,8 @@ signals:
     void closed();
 
 private:
+    void attach(bool creating);
+
     friend class Transaction;
     void registerTransaction(Transaction *t);
     void unregisterTransaction(Transaction *t);

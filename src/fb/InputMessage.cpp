@@ -61,24 +61,6 @@ Payload text(const QByteArray &utf8, unsigned charSet = kCharsetUtf8)
     return p;
 }
 
-bool isIntegral(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: return true;
-    default: return false;
-    }
-}
-
 bool isFloating(const QVariant &v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
@@ -112,7 +94,7 @@ Payload numeric(const QVariant &v, int scale)
         const Decimal d = v.value<Decimal>();
         return fixed<qint64>(SQL_INT64, d.units, d.scale);
     }
-    if (isIntegral(v) || v.typeId() == QMetaType::Bool)
+    if (ValueConvert::isIntegral(v) || v.typeId() == QMetaType::Bool)
         return fixed<qint64>(SQL_INT64, v.toLongLong());
     if (isFloating(v))
         return fixed<qint64>(SQL_INT64, Decimal::fromDouble(v.toDouble(), scale).units, scale);
@@ -123,7 +105,7 @@ Payload floating(const QVariant &v)
 {
     if (v.typeId() == qMetaTypeId<Decimal>())
         return fixed<double>(SQL_DOUBLE, v.value<Decimal>().toDouble());
-    if (isIntegral(v) || isFloating(v))
+    if (ValueConvert::isIntegral(v) || isFloating(v))
         return fixed<double>(SQL_DOUBLE, v.toDouble());
     return asTextForServer(v);
 }
@@ -168,7 +150,7 @@ Payload encode(const QVariant &v, const ParamType &param, Firebird::IAttachment 
             return fixed(SQL_TIMESTAMP, IscDateTime::fromDateTime(v.toDateTime()));
         return asTextForServer(v);
     case SQL_BOOLEAN:
-        if (id == QMetaType::Bool || isIntegral(v))
+        if (id == QMetaType::Bool || ValueConvert::isIntegral(v))
             return fixed<unsigned char>(SQL_BOOLEAN, v.toLongLong() != 0 ? 1 : 0);
         return asTextForServer(v);
     case SQL_BLOB: return blob(v, param, attachment, transaction);

@@ -49,6 +49,13 @@ Decimal decimalOf(const QVariant &v, int scale)
         return {0, scale};
     if (v.typeId() == qMetaTypeId<Decimal>())
         return rescaled(v.value<Decimal>(), scale);
+    if (isIntegral(v) || v.typeId() == QMetaType::Bool)
+        return rescaled({v.toLongLong(), 0}, scale);
+    return Decimal::fromDouble(v.toDouble(), scale);
+}
+
+bool isIntegral(const QVariant &v)
+{
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -56,8 +63,12 @@ Decimal decimalOf(const QVariant &v, int scale)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::Bool: return rescaled({v.toLongLong(), 0}, scale);
-    default: return Decimal::fromDouble(v.toDouble(), scale);
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return true;
+    default: return false;
     }
 }
 

@@ -102,11 +102,7 @@ public:
     Registry()
     {
         path = dir.filePath(u"FIRMA.FDB"_s);
-        fb::Database creator;
-        creator.setParams({path, user, password});
-        creator.create();
-        DatabaseSchema::createRegistry(creator);
-        creator.close();
+        DatabaseSchema::createRegistryFile({path, user, password});
         module = std::make_unique<TFrm_DataModule_Firma>(user, password);
         module->openDatabase(path);
     }

@@ -29,11 +29,7 @@ public:
     Company()
     {
         path = dir.filePath(u"DATA.FDB"_s);
-        fb::Database creator;
-        creator.setParams({path, user, password});
-        creator.create();
-        DatabaseSchema::createCompany(creator);
-        creator.close();
+        DatabaseSchema::createCompanyFile({path, user, password});
         module = std::make_unique<TFrm_DataModule>(user, password);
         module->openDatabase(path);
     }
