@@ -17,6 +17,7 @@ if [[ ! -e $data/FIRMA.FDB ]]; then
         "$build/bin/senet-arac" ornek-veri "$data" --firma BENCH \
             --borclu 100000 --senet 1000000 --tahsilat 250000 --tohum 1
 fi
-company=$(ls "$data"/*.FDB | grep -v '/FIRMA.FDB$' | head -n 1)
+# The company database is the one beside the registry (DATA_YOL + ".Fdb").
+company=$(ls "$data"/*.Fdb | head -n 1)
 /usr/bin/time -f "bench_datasets: %e s wall, %M KB peak resident" \
     "$build/bench/bench_datasets" "$company" --tekrar 5

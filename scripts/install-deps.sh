@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
     libsodium-dev
     fonts-liberation2 fonts-dejavu-core
