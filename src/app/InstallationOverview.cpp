@@ -24,8 +24,11 @@ void InstallationOverview::print(QTextStream &out) const
     out << "Firmalar: " << companies.recordCount() << '\n';
     for (companies.first(); !companies.eof(); companies.next()) {
         const QString dataYol = companies.text(QStringLiteral("DATA_YOL"));
-        out << "  " << companies.text(QStringLiteral("FIRMA_KODU")) << " ("
-            << companies.text(QStringLiteral("UNVANI")) << "), veri tabanı " << dataYol;
+        const QString title = companies.text(QStringLiteral("UNVANI"));
+        out << "  " << companies.text(QStringLiteral("FIRMA_KODU"));
+        if (!title.isEmpty())
+            out << " (" << title << ')';
+        out << ", veri tabanı " << dataYol;
         try {
             TFrm_DataModule company(m_settings.user(), m_settings.password());
             company.openDatabase(DatabasePaths::companyDatabase(folder, dataYol));
