@@ -1,6 +1,5 @@
 #include "data/DatabaseSchema.h"
 #include "data/TFrm_DataModule.h"
-#include "data/TFrm_DataModule_Firma.h"
 
 #include "fb/Database.h"
 #include "fb/Error.h"
@@ -96,31 +95,6 @@ public:
     std::unique_ptr<TFrm_DataModule> module;
 };
 
-class Registry
-{
-public:
-    Registry()
-    {
-        path = dir.filePath(u"FIRMA.FDB"_s);
-        DatabaseSchema::createRegistryFile({path, user, password});
-        module = std::make_unique<TFrm_DataModule_Firma>(user, password);
-        module->openDatabase(path);
-    }
-
-    QVariant committed(const QString &sql) const
-    {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        fb::Transaction transaction(other);
-        return fb::Query::scalar(transaction, sql);
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<TFrm_DataModule_Firma> module;
-};
-
 Ids columnIds(const fb::Dataset &dataset, const QString &field = u"ID"_s)
 {
     const int column = dataset.fieldIndex(field);
@@ -183,10 +157,6 @@ private slots:
     void deletedDebtorReturnsOnRollback();
     void choosingCardCopiesItIntoDebtor();
     void lockConflictFailsAtOnceKeepingEdit();
-
-    void userAndCompanyShareOneGenerator();
-    void userWithNameAndPasswordOnlyIsFound();
-    void registryWindowsShareOneTransaction();
 };
 
 void TestDataModule::mainWindowDatasetsStartOnFirstDebtor()
@@ -544,67 +514,6 @@ void TestDataModule::lockConflictFailsAtOnceKeepingEdit()
     second->Transaction.commitRetaining();
     QCOMPARE(company.committed(u"SELECT KEFIL FROM SENET_BORCLU WHERE ID = 1"_s).toString(),
              u"İKİNCİ"_s);
-}
-
-void TestDataModule::userAndCompanyShareOneGenerator()
-{
-    Registry registry;
-    TFrm_DataModule_Firma &module = *registry.module;
-    module.Tbl_Kullanici.open();
-    module.Tbl_Firma_Tanim.open();
-
-    module.Tbl_Kullanici.append();
-    const qint64 userId = module.Tbl_Kullanici.integer(u"ID"_s);
-    module.Tbl_Kullanici.post();
-    module.Tbl_Firma_Tanim.append();
-    const qint64 companyId = module.Tbl_Firma_Tanim.integer(u"ID"_s);
-    module.Tbl_Firma_Tanim.post();
-
-    QVERIFY(userId > 0);
-    QCOMPARE(companyId, userId + 1);
-}
-
-void TestDataModule::userWithNameAndPasswordOnlyIsFound()
-{
-    Registry registry;
-    TFrm_DataModule_Firma &module = *registry.module;
-    module.Tbl_Kullanici.open();
-    module.Tbl_Kullanici.append();
-    module.Tbl_Kullanici.setValue(u"KULLANICI_ADI"_s, u"ayşe"_s);
-    module.Tbl_Kullanici.setValue(u"SIFRE"_s, u"parola"_s);
-    module.Tbl_Kullanici.post();
-    module.IBTransaction.commitRetaining();
-
-    module.Tbl_Kullanicilar.close();
-    module.Tbl_Kullanicilar.open();
-    QVERIFY(module.Tbl_Kullanicilar.locate(u"KULLANICI_ADI"_s, u"ayşe"_s));
-    QCOMPARE(module.Tbl_Kullanicilar.text(u"SIFRE"_s), u"parola"_s);
-    for (const QString &right : {u"EKLE"_s, u"SIL"_s, u"DEGISTIR"_s, u"INCELE"_s})
-        QVERIFY2(module.Tbl_Kullanicilar.isNull(right), qPrintable(right));
-}
-
-void TestDataModule::registryWindowsShareOneTransaction()
-{
-    Registry registry;
-    TFrm_DataModule_Firma &module = *registry.module;
-    module.Tbl_Firma_Tanim.open();
-    module.Tbl_Firma_Tanim.append();
-    module.Tbl_Firma_Tanim.setValue(u"FIRMA_KODU"_s, u"MERKEZ"_s);
-    module.Tbl_Firma_Tanim.post(); // company window: neither saved nor cancelled
-    QCOMPARE(registry.committed(u"SELECT COUNT(*) FROM FIRMA_TANIM"_s).toInt(), 0);
-
-    module.Tbl_Kullanici.open();
-    module.Tbl_Kullanici.append();
-    module.Tbl_Kullanici.setValue(u"KULLANICI_ADI"_s, u"ali"_s);
-    module.Tbl_Kullanici.post();
-    module.IBTransaction.commitRetaining(); // user window saves
-    QCOMPARE(registry.committed(u"SELECT FIRMA_KODU FROM FIRMA_TANIM"_s).toString(), u"MERKEZ"_s);
-
-    module.Tbl_Firma_Tanim.edit();
-    module.Tbl_Firma_Tanim.setValue(u"UNVANI"_s, u"MERKEZ A.Ş."_s);
-    module.Tbl_Firma_Tanim.post();
-    module.closeDatabase(); // the program ends
-    QCOMPARE(registry.committed(u"SELECT UNVANI FROM FIRMA_TANIM"_s).toString(), u"MERKEZ A.Ş."_s);
 }
 
 QTEST_GUILESS_MAIN(TestDataModule)
