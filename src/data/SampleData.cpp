@@ -118,23 +118,29 @@ QString defaultCurrency(fb::Transaction &transaction)
     return currency.isEmpty() ? u"TL"_s : currency;
 }
 
+// The columns a debtor card and a debtor share, under the same names.
+void setPerson(RowInsert &insert, const SamplePerson &person)
+{
+    insert.setText(u"BORCLU"_s, person.name);
+    insert.setText(u"ADRES_1"_s, person.address1);
+    insert.setText(u"ADRES_2"_s, person.address2);
+    insert.setText(u"VERGI_DAIRESI"_s, person.taxOffice);
+    insert.setText(u"VERGI_NO"_s, person.taxNo);
+    insert.setText(u"TC_NO"_s, person.tcNo);
+    insert.setText(u"TELEFON_1"_s, person.phone1);
+    insert.setText(u"TELEFON_2"_s, person.phone2);
+    insert.setText(u"TELEFON_3"_s, person.phone3);
+}
+
 void writeCards(RowInsert &insert, const QList<SamplePerson> &cards, qint64 firstId,
                 SampleRandom &random)
 {
     for (qsizetype i = 0; i < cards.size(); ++i) {
         const SamplePerson &card = cards.at(i);
         insert.set(u"ID"_s, firstId + i);
-        insert.setText(u"BORCLU"_s, card.name);
+        setPerson(insert, card);
         insert.setText(u"OZEL_KOD"_s, random.chance(60) ? random.pick(SampleVocabulary::specialCodes())
                                                         : QString());
-        insert.setText(u"ADRES_1"_s, card.address1);
-        insert.setText(u"ADRES_2"_s, card.address2);
-        insert.setText(u"VERGI_DAIRESI"_s, card.taxOffice);
-        insert.setText(u"VERGI_NO"_s, card.taxNo);
-        insert.setText(u"TC_NO"_s, card.tcNo);
-        insert.setText(u"TELEFON_1"_s, card.phone1);
-        insert.setText(u"TELEFON_2"_s, card.phone2);
-        insert.setText(u"TELEFON_3"_s, card.phone3);
         insert.setText(u"NOTLAR"_s, random.chance(10) ? random.pick(SampleVocabulary::debtorRemarks())
                                                       : QString());
         insert.write();
@@ -162,15 +168,7 @@ void writeDebtor(RowInsert &insert, qint64 id, const SamplePerson &person, QVari
     using namespace SampleVocabulary;
     insert.set(u"ID"_s, id);
     insert.set(u"BORCLU_ID"_s, cardId);
-    insert.setText(u"BORCLU"_s, person.name);
-    insert.setText(u"ADRES_1"_s, person.address1);
-    insert.setText(u"ADRES_2"_s, person.address2);
-    insert.setText(u"VERGI_DAIRESI"_s, person.taxOffice);
-    insert.setText(u"VERGI_NO"_s, person.taxNo);
-    insert.setText(u"TC_NO"_s, person.tcNo);
-    insert.setText(u"TELEFON_1"_s, person.phone1);
-    insert.setText(u"TELEFON_2"_s, person.phone2);
-    insert.setText(u"TELEFON_3"_s, person.phone3);
+    setPerson(insert, person);
     insert.setText(u"OZEL_KOD"_s, random.chance(60) ? random.pick(specialCodes()) : QString());
     insert.setText(u"NOTLAR"_s, random.chance(10) ? random.pick(debtorRemarks()) : QString());
     insert.setText(u"EK_BILGI_1"_s, random.chance(40) ? random.pick(workplaces()) : QString());
