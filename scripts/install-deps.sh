@@ -8,7 +8,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-    libsodium-dev
+    libsodium-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(

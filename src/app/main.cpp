@@ -1,25 +1,35 @@
-#include "InstallationOverview.h"
+#include "TFRMANAFORM.h"
+#include "TFrm_Giris.h"
 
-#include "fb/Error.h"
+#include "data/TFrm_DataModule.h"
+#include "data/TFrm_DataModule_Firma.h"
 #include "settings/DatabaseSettings.h"
+#include "ui/TurkishTranslation.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QApplication>
 
-// The program's entry. Its windows come next; until then it opens the
-// installation that "Ayarlar/Db_Ayar.ini" names and tells what it holds.
+#include <memory>
+
+// The program's entry: the data modules live for the whole run; the login
+// opens the main window, whose closing ends the program. Cancelling the
+// login ends it at once.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tavus Senet 1.0.6"));
-    QTextStream out(stdout);
-    try {
-        InstallationOverview(DatabaseSettings()).print(out);
-    } catch (const fb::Error &e) {
-        out.flush();
-        QTextStream(stderr) << e.message() << '\n';
-        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavus Senet 1.0.6"));
+    TurkishTranslation::install(app);
+
+    const DatabaseSettings settings;
+    TFrm_DataModule_Firma registry(settings.user(), settings.password());
+    TFrm_DataModule companyData(settings.user(), settings.password());
+    std::unique_ptr<TFRMANAFORM> mainWindow;
+    {
+        TFrm_Giris login(registry, companyData, [&] {
+            mainWindow = std::make_unique<TFRMANAFORM>(companyData);
+            mainWindow->show();
+        });
+        if (login.exec() != QDialog::Accepted)
+            return 0;
     }
-    out << "Pencereler bir sonraki sürümle geliyor.\n";
-    return 0;
+    return app.exec();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// Entries are typed in capitals by default: the main window switches Caps
+// Lock on when it opens.
+class CapsLock
+{
+public:
+    // On an X11 display, locks Caps Lock when it is off and leaves it alone
+    // when it is on. Elsewhere (Wayland, offscreen) the keyboard state is not
+    // ours to change and nothing happens.
+    static void switchOn();
+};

@@ -1,0 +1,140 @@
+#include "CommandMap.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct MenuLayout
+{
+    QString title;
+    QStringList entries;
+};
+
+const QList<MenuLayout> &menuLayouts()
+{
+    static const QList<MenuLayout> layouts = {
+        {u"Dosya"_s,
+         {u"Kayıt Ekle"_s, u"Kayıt Değiştir"_s, u"Kayıt Sil"_s, u"|"_s, u"Kaydet"_s, u"Vazgeç"_s, u"|"_s,
+          u"Programdan Çıkış"_s}},
+        {u"İşlemler"_s,
+         {u"Senet Ekle (Tek Senet)"_s, u"Senet Ekle (Sıralı Senet)"_s, u"|"_s, u"Senet Sil"_s,
+          u"Senet Sil Tümü"_s, u"|"_s, u"Senet Ödendi"_s, u"Senet Ödenmedi"_s, u"|"_s, u"Tahsilat Ekle"_s,
+          u"Tahsilat Sil"_s, u"|"_s, u"Senet Ayarları"_s}},
+        {u"Senet Yazdır"_s,
+         {u"Senet A4"_s, u"Senet A4 Resimli"_s, u"Senet A4 Üçlü"_s, u"Senet A4 Üçlü Resimli"_s,
+          u"Senet A4 (Döviz)"_s, u"Senet A4 Resimli (Döviz)"_s, u"|"_s, u"Senet A5"_s, u"Senet A5 Resimli"_s,
+          u"Senet A5 (Döviz)"_s, u"Senet A5  Resimli (Döviz)"_s, u"|"_s, u"Senet Sürekli Form"_s,
+          u"Senet Sürekli Form (Döviz)"_s, u"|"_s, u"Senet Matbu"_s, u"Senet Matbu (Döviz)"_s, u"|"_s,
+          u"Şablon-1"_s, u"Şablon-2"_s, u"Şablon-3"_s, u"Şablon-4"_s, u"Şablon-5"_s, u"Şablon-6"_s,
+          u"Şablon-7"_s, u"Şablon-8"_s, u"Şablon-9"_s, u"|"_s, u"Sözleşme ve Tekli Senet"_s,
+          u"Muacceliyet ve Gecikme Faizi Sözleşmesi"_s, u"|"_s, u"Senet Çıktı Tasarla"_s}},
+        {u"Rapor"_s,
+         {u"Tahsilat Makbuzu"_s, u"Tahsilat Makbuzu (Döviz)"_s, u"|"_s, u"Tahsilat Analiz Raporu"_s,
+          u"Ödeme Planı"_s, u"İhtarname"_s, u"Zarf Yazdır"_s, u"İhbar Mektubu"_s, u"|"_s,
+          u"Portföy Listesi"_s, u"Vadesi Geçen Senetler"_s, u"Vadesi Gelenler Senetler"_s, u"Günlük Rapor"_s,
+          u"Bakiye Listesi"_s, u"|"_s, u"Rapor Çıktı Tasarla"_s}},
+        {u"Ayarlar"_s,
+         {u"Genel Tanımlar"_s, u"Senet Çıktı Tasarla"_s, u"Rapor Çıktı Tasarla"_s, u"|"_s,
+          u"Kullanıcı Tanımları"_s, u"Şirketim"_s}},
+        {u"Yardım"_s,
+         {u"İlk Kullanım Bilgisi"_s, u"|"_s, u"Tavus Yazılım Web Sayfası"_s,
+          u"Tavus Yazılım'a E-Mail Gönder"_s, u"|"_s, u"Tavus Yazılım  Hakkında"_s, u"|"_s,
+          u"Programın Çalıştığı Klasör"_s}},
+    };
+    return layouts;
+}
+
+// Commands reached only from the toolbar.
+const QStringList toolbarOnlyCommands = {u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s};
+
+const QHash<QString, QKeySequence> &shortcuts()
+{
+    static const QHash<QString, QKeySequence> keys = {
+        {u"Kayıt Ekle"_s, QKeySequence(Qt::Key_F5)},   {u"Kayıt Değiştir"_s, QKeySequence(Qt::Key_F6)},
+        {u"Kayıt Sil"_s, QKeySequence(Qt::Key_F7)},    {u"Kaydet"_s, QKeySequence(Qt::Key_F2)},
+        {u"Vazgeç"_s, QKeySequence(Qt::Key_F3)},       {u"Programdan Çıkış"_s, QKeySequence(Qt::Key_Escape)},
+    };
+    return keys;
+}
+
+} // namespace
+
+CommandMap::CommandMap(QObject *parent)
+    : QObject(parent)
+{
+    for (const MenuLayout &layout : menuLayouts()) {
+        for (const QString &entry : layout.entries) {
+            if (entry != separator && !m_actions.contains(entry))
+                addCommand(entry);
+        }
+    }
+    for (const QString &caption : toolbarOnlyCommands)
+        addCommand(caption);
+}
+
+QStringList CommandMap::menuTitles()
+{
+    QStringList titles;
+    for (const MenuLayout &layout : menuLayouts())
+        titles << layout.title;
+    return titles;
+}
+
+QStringList CommandMap::menuEntries(const QString &menuTitle)
+{
+    for (const MenuLayout &layout : menuLayouts()) {
+        if (layout.title == menuTitle)
+            return layout.entries;
+    }
+    return {};
+}
+
+QAction *CommandMap::action(const QString &caption) const
+{
+    return m_actions.value(caption);
+}
+
+QList<QAction *> CommandMap::actions() const
+{
+    return m_order;
+}
+
+void CommandMap::connectCommand(const QString &caption, std::function<void()> operation)
+{
+    QAction *command = action(caption);
+    Q_ASSERT_X(command, "CommandMap::connectCommand", "no command has this caption");
+    connect(command, &QAction::triggered, this, [operation = std::move(operation)] { operation(); });
+    command->setEnabled(true);
+}
+
+QMenu *CommandMap::createMenu(const QString &menuTitle, QWidget *parent) const
+{
+    auto *menu = new QMenu(menuTitle, parent);
+    for (const QString &entry : menuEntries(menuTitle)) {
+        if (entry == separator)
+            menu->addSeparator();
+        else
+            menu->addAction(action(entry));
+    }
+    return menu;
+}
+
+void CommandMap::fillMenuBar(QMenuBar *menuBar) const
+{
+    for (const QString &title : menuTitles())
+        menuBar->addMenu(createMenu(title, menuBar));
+}
+
+QAction *CommandMap::addCommand(const QString &caption)
+{
+    auto *command = new QAction(caption, this);
+    command->setShortcut(shortcuts().value(caption));
+    command->setEnabled(false);
+    m_actions.insert(caption, command);
+    m_order << command;
+    return command;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Every command of the main window as one action, shared by the menu bar,
+// the toolbar and the drop-down buttons, so that each place runs one and the
+// same operation. A command is known by its caption. It stays disabled until
+// an operation is connected to it: a command whose window is not part of the
+// program yet is shown, but cannot be chosen.
+class CommandMap : public QObject
+{
+    Q_OBJECT
+public:
+    // Marks a separator in a menu's entry list.
+    static inline const QString separator = QStringLiteral("|");
+
+    explicit CommandMap(QObject *parent = nullptr);
+
+    // The titles of the menu bar, in order.
+    static QStringList menuTitles();
+    // The captions of a menu's items in order, with `separator` between groups.
+    static QStringList menuEntries(const QString &menuTitle);
+
+    // Null for a caption that names no command.
+    QAction *action(const QString &caption) const;
+    QList<QAction *> actions() const;
+
+    // Runs `operation` when the command is chosen and enables it.
+    void connectCommand(const QString &caption, std::function<void()> operation);
+
+    // A menu of the menu bar built from the shared actions.
+    QMenu *createMenu(const QString &menuTitle, QWidget *parent) const;
+    void fillMenuBar(QMenuBar *menuBar) const;
+
+private:
+    QAction *addCommand(const QString &caption);
+
+    QHash<QString, QAction *> m_actions;
+    QList<QAction *> m_order;
+};

@@ -1,0 +1,201 @@
+#include "RegisterEditCycle.h"
+
+#include "data/TFrm_DataModule.h"
+#include "fb/Error.h"
+#include "ui/MessageService.h"
+
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isEditing(const fb::Dataset &dataset)
+{
+    const auto state = dataset.state();
+    return state == fb::Dataset::State::Edit || state == fb::Dataset::State::Insert;
+}
+
+void postIfEditing(fb::Dataset &dataset)
+{
+    if (isEditing(dataset))
+        dataset.post();
+}
+
+void cancelIfEditing(fb::Dataset &dataset)
+{
+    if (isEditing(dataset))
+        dataset.cancel();
+}
+
+void removeAllRows(fb::Dataset &dataset)
+{
+    while (!dataset.isEmpty()) {
+        dataset.first();
+        dataset.remove();
+    }
+}
+
+} // namespace
+
+RegisterEditCycle::RegisterEditCycle(TFrm_DataModule &data, QWidget *dialogParent, QObject *parent)
+    : QObject(parent)
+    , m_data(data)
+    , m_dialogParent(dialogParent)
+{
+}
+
+bool RegisterEditCycle::resolvePendingChanges()
+{
+    if (!m_kayitDegisti)
+        return true;
+    const auto answer = MessageService::show(m_dialogParent,
+                                             u"Yaptığınız değişiklikleri kaydetmek istiyor musunuz?"_s,
+                                             u"Onay"_s, QMessageBox::Information,
+                                             QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? kaydet() : vazgec();
+}
+
+void RegisterEditCycle::kayitEkle()
+{
+    if (!resolvePendingChanges())
+        return;
+    emit upperTabRequested(0);
+    // The new row must not be hidden by what the list was filtered on.
+    emit debtorFilterClearRequested();
+    setDebtorPanelEnabled(true);
+    try {
+        m_data.Tbl_Senet_Borclu.append();
+        m_data.Tbl_Senet_Borclu.post();
+        m_data.Tbl_Senet_Borclu.edit();
+    } catch (const fb::Error &error) {
+        showDatabaseError(error.message());
+        return;
+    }
+    emit debtorNameFocusRequested();
+}
+
+void RegisterEditCycle::kayitDegistir()
+{
+    if (!resolvePendingChanges())
+        return;
+    setDebtorPanelEnabled(true);
+    try {
+        // On an empty list this starts a new row, stored only by Kaydet.
+        m_data.Tbl_Senet_Borclu.edit();
+    } catch (const fb::Error &error) {
+        showDatabaseError(error.message());
+        return;
+    }
+    emit debtorNameFocusRequested();
+}
+
+bool RegisterEditCycle::kaydet()
+{
+    try {
+        postPendingEdits();
+        m_data.Transaction.commitRetaining();
+        m_data.Tbl_Senet_Borclu.fullRefresh();
+        m_data.Tbl_Senet_Tutar.fullRefresh();
+        m_data.Tbl_Senet_Tahsilat.fullRefresh();
+        m_data.Tbl_Tanimlar.fullRefresh();
+    } catch (const fb::Error &error) {
+        showDatabaseError(error.message());
+        return false;
+    }
+    m_kayitDegisti = 0;
+    setDebtorPanelEnabled(false);
+    return true;
+}
+
+bool RegisterEditCycle::vazgec()
+{
+    try {
+        cancelPendingEdits();
+        m_data.Transaction.rollbackRetaining();
+        m_data.Tbl_Senet_Tutar.fullRefresh();
+        m_data.Tbl_Senet_Tahsilat.fullRefresh();
+        m_data.Tbl_Senet_Borclu.fullRefresh();
+        m_data.Tbl_Tanimlar.fullRefresh();
+    } catch (const fb::Error &error) {
+        showDatabaseError(error.message());
+        return false;
+    }
+    m_kayitDegisti = 0;
+    setDebtorPanelEnabled(false);
+    return true;
+}
+
+void RegisterEditCycle::kayitSil()
+{
+    if (m_data.Tbl_Senet_Borclu.isEmpty()) {
+        MessageService::show(m_dialogParent, u"Silinecek kayıt bulunamadı !"_s, u"Uyarı"_s,
+                             QMessageBox::Warning);
+        return;
+    }
+    const auto answer = MessageService::show(m_dialogParent,
+                                             u"Borçlunun tüm senet ve tahsilatlarını silmek istiyor musunuz?"_s,
+                                             u"Dikkat"_s, QMessageBox::Warning,
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    try {
+        deleteCurrentDebtor();
+    } catch (const fb::Error &error) {
+        showDatabaseError(error.message());
+    }
+}
+
+bool RegisterEditCycle::programdanCikis()
+{
+    const auto answer = MessageService::show(m_dialogParent, u"Programdan çıkmak istiyor musunuz?"_s,
+                                             u"Uyarı"_s, QMessageBox::Information,
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    if (!resolvePendingChanges())
+        return false;
+    try {
+        m_data.clearPrintSelection();
+        m_data.closeAtExit();
+    } catch (const fb::Error &error) {
+        showDatabaseError(error.message());
+        return false;
+    }
+    return true;
+}
+
+void RegisterEditCycle::setDebtorPanelEnabled(bool enabled)
+{
+    if (m_debtorPanelEnabled == enabled)
+        return;
+    m_debtorPanelEnabled = enabled;
+    emit debtorPanelEnabledChanged(enabled);
+}
+
+void RegisterEditCycle::postPendingEdits()
+{
+    postIfEditing(m_data.Tbl_Senet_Borclu);
+    postIfEditing(m_data.Tbl_Senet_Tutar);
+    postIfEditing(m_data.Tbl_Senet_Tahsilat);
+}
+
+void RegisterEditCycle::cancelPendingEdits()
+{
+    cancelIfEditing(m_data.Tbl_Senet_Tutar);
+    cancelIfEditing(m_data.Tbl_Senet_Tahsilat);
+    cancelIfEditing(m_data.Tbl_Senet_Borclu);
+}
+
+void RegisterEditCycle::deleteCurrentDebtor()
+{
+    removeAllRows(m_data.Tbl_Senet_Tutar);
+    removeAllRows(m_data.Tbl_Senet_Tahsilat);
+    m_data.Tbl_Senet_Borclu.remove();
+}
+
+void RegisterEditCycle::showDatabaseError(const QString &message) const
+{
+    MessageService::show(m_dialogParent, message, QGuiApplication::applicationDisplayName(),
+                         QMessageBox::Critical);
+}

@@ -1,0 +1,195 @@
+#include "TFRMANAFORM.h"
+
+#include "CapsLock.h"
+#include "CommandMap.h"
+#include "MainWindowDebtorList.h"
+#include "MainWindowDebtorPanel.h"
+#include "MainWindowEscapeGuard.h"
+#include "MainWindowHelpCommands.h"
+#include "MainWindowNotesPage.h"
+#include "MainWindowToolBar.h"
+#include "RegisterEditCycle.h"
+#include "data/TFrm_DataModule.h"
+#include "fb/Error.h"
+#include "ui/DataGrid.h"
+#include "ui/MessageService.h"
+#include "ui/VerticalGrid.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_data(data)
+    , m_commands(new CommandMap(this))
+    , m_cycle(new RegisterEditCycle(data, this, this))
+{
+    setWindowTitle(caption);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_commands->fillMenuBar(menuBar());
+    addToolBar(new MainWindowToolBar(*m_commands, this));
+    // The shortcuts work wherever the focus is inside the window.
+    addActions(m_commands->actions());
+    new MainWindowEscapeGuard(this);
+    setCentralWidget(createBody());
+    connectCommands();
+    connectEditCycle();
+    // Entries are typed in capitals unless the user switches it off.
+    CapsLock::switchOn();
+    placeOverWorkArea();
+}
+
+void TFRMANAFORM::showUpperTab(int index)
+{
+    m_upperTabs->setCurrentIndex(index);
+}
+
+void TFRMANAFORM::showLowerTab(int index)
+{
+    m_lowerTabs->setCurrentIndex(index);
+}
+
+void TFRMANAFORM::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    openRegister();
+}
+
+void TFRMANAFORM::closeEvent(QCloseEvent *event)
+{
+    // The close box leaves without questions; the connection's close still
+    // commits whatever is open.
+    if (!m_registerClosed) {
+        try {
+            m_data.closeDatabase();
+        } catch (const fb::Error &error) {
+            MessageService::show(this, error.message(), QGuiApplication::applicationDisplayName(),
+                                 QMessageBox::Critical);
+        }
+        m_registerClosed = true;
+    }
+    event->accept();
+}
+
+QWidget *TFRMANAFORM::createBody()
+{
+    m_debtorPanel = new MainWindowDebtorPanel(&m_data.Ds_Senet_Borclu, this);
+
+    auto *right = new QSplitter(Qt::Vertical, this);
+    right->setChildrenCollapsible(false);
+    right->addWidget(createUpperTabs());
+    right->addWidget(createLowerTabs());
+    right->setStretchFactor(1, 1);
+    right->setSizes({340, 400});
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_debtorPanel);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({270, 1000});
+
+    auto *body = new QWidget(this);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(splitter);
+    return body;
+}
+
+QTabWidget *TFRMANAFORM::createUpperTabs()
+{
+    m_upperTabs = new QTabWidget(this);
+    m_upperTabs->setObjectName(u"upperTabs"_s);
+    m_notesPage = new MainWindowNotesPage(m_data, *m_commands, m_upperTabs);
+    m_upperTabs->addTab(m_notesPage, u"Senet Bilgileri"_s);
+    // The debtor cards and the print settings come with their own windows.
+    for (const QString &title : {u"Sık Kullanılan Borçlu Bilgileri"_s, u"Senet Ayarları"_s}) {
+        const int index = m_upperTabs->addTab(new QWidget(m_upperTabs), title);
+        m_upperTabs->setTabEnabled(index, false);
+    }
+    return m_upperTabs;
+}
+
+QTabWidget *TFRMANAFORM::createLowerTabs()
+{
+    m_lowerTabs = new QTabWidget(this);
+    m_lowerTabs->setObjectName(u"lowerTabs"_s);
+    m_debtorList = new MainWindowDebtorList(&m_data.Ds_Senet_Borclu, m_lowerTabs);
+    m_lowerTabs->addTab(m_debtorList, u"Senet Borçlu  Listesi"_s);
+    // The company-wide note lists come with the due-notes window.
+    for (const QString &title : {u"Vadesi Gelenler Senetler"_s, u"Senetlerin Tümü"_s}) {
+        const int index = m_lowerTabs->addTab(new QWidget(m_lowerTabs), title);
+        m_lowerTabs->setTabEnabled(index, false);
+    }
+    return m_lowerTabs;
+}
+
+void TFRMANAFORM::connectCommands()
+{
+    m_commands->connectCommand(u"Kayıt Ekle"_s, [this] { m_cycle->kayitEkle(); });
+    m_commands->connectCommand(u"Kayıt Değiştir"_s, [this] { m_cycle->kayitDegistir(); });
+    m_commands->connectCommand(u"Kayıt Sil"_s, [this] { m_cycle->kayitSil(); });
+    m_commands->connectCommand(u"Kaydet"_s, [this] { m_cycle->kaydet(); });
+    m_commands->connectCommand(u"Vazgeç"_s, [this] { m_cycle->vazgec(); });
+    m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
+    m_commands->connectCommand(u"Tavus Yazılım Web Sayfası"_s, &MainWindowHelpCommands::openWebSite);
+    m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);
+    m_commands->connectCommand(u"Programın Çalıştığı Klasör"_s,
+                               [this] { MainWindowHelpCommands::showProgramFolder(this); });
+}
+
+void TFRMANAFORM::connectEditCycle()
+{
+    connect(m_cycle, &RegisterEditCycle::upperTabRequested, this, &TFRMANAFORM::showUpperTab);
+    connect(m_cycle, &RegisterEditCycle::debtorFilterClearRequested, this,
+            [this] { m_debtorList->grid()->clearFilter(); });
+    connect(m_cycle, &RegisterEditCycle::debtorPanelEnabledChanged, m_debtorPanel,
+            &MainWindowDebtorPanel::setEditable);
+    connect(m_cycle, &RegisterEditCycle::debtorNameFocusRequested, m_debtorPanel,
+            &MainWindowDebtorPanel::focusDebtorName);
+    connect(m_debtorPanel->grid(), &VerticalGrid::valueEdited, this, [this] { m_cycle->setKayit_Degisti(1); });
+}
+
+void TFRMANAFORM::placeOverWorkArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect workArea = screen->availableGeometry();
+    setFixedSize(workArea.size());
+    move(workArea.topLeft());
+}
+
+void TFRMANAFORM::openRegister()
+{
+    m_debtorPanel->loadSpecialCodes();
+    try {
+        m_data.openMainWindowDatasets();
+    } catch (const fb::Error &error) {
+        MessageService::show(this, error.message(), QGuiApplication::applicationDisplayName(),
+                             QMessageBox::Critical);
+    }
+    m_debtorList->grid()->bandView(DataGridColumn::Band::Left)->setFocus();
+    m_cycle->setKayit_Degisti(0);
+    m_cycle->setAyar_Degisti(0);
+}
+
+void TFRMANAFORM::exitProgram()
+{
+    if (!m_cycle->programdanCikis())
+        return;
+    m_registerClosed = true;
+    close();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CommandMap;
+class MainWindowDebtorList;
+class MainWindowDebtorPanel;
+class MainWindowNotesPage;
+class QTabWidget;
+class RegisterEditCycle;
+class TFrm_DataModule;
+
+// The program's working window over the logged-in company: the debtor list,
+// the current debtor's fields, notes and collections, and every command of
+// the register in its menus and toolbar. Closing it ends the program.
+class TFRMANAFORM : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static inline const QString caption = QStringLiteral("Tavus Yazılım - Senet Yazdırma Programı 1.0.6.2");
+
+    // The company database is open; the register's datasets open on the
+    // window's first showing.
+    explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
+
+    CommandMap *commands() const { return m_commands; }
+    RegisterEditCycle *editCycle() const { return m_cycle; }
+    MainWindowDebtorPanel *debtorPanel() const { return m_debtorPanel; }
+    MainWindowNotesPage *notesPage() const { return m_notesPage; }
+    MainWindowDebtorList *debtorList() const { return m_debtorList; }
+
+    // 0 "Senet Bilgileri", 1 "Sık Kullanılan Borçlu Bilgileri", 2 "Senet Ayarları".
+    void showUpperTab(int index);
+    // 0 "Senet Borçlu  Listesi", 1 "Vadesi Gelenler Senetler", 2 "Senetlerin Tümü".
+    void showLowerTab(int index);
+    QTabWidget *upperTabs() const { return m_upperTabs; }
+    QTabWidget *lowerTabs() const { return m_lowerTabs; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *createBody();
+    QTabWidget *createUpperTabs();
+    QTabWidget *createLowerTabs();
+    void connectCommands();
+    void connectEditCycle();
+    void placeOverWorkArea();
+    void openRegister();
+    void exitProgram();
+
+    TFrm_DataModule &m_data;
+    CommandMap *m_commands;
+    RegisterEditCycle *m_cycle;
+    MainWindowDebtorPanel *m_debtorPanel = nullptr;
+    MainWindowNotesPage *m_notesPage = nullptr;
+    MainWindowDebtorList *m_debtorList = nullptr;
+    QTabWidget *m_upperTabs = nullptr;
+    QTabWidget *m_lowerTabs = nullptr;
+    bool m_shown = false;
+    bool m_registerClosed = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/EditorText.h"
+
+// Free text with a "…" button beside it, which asks the grid's owner to
+// fill the value some other way (a card window, for example).
+class EditorEllipsisText : public EditorText
+{
+    Q_OBJECT
+public:
+    explicit EditorEllipsisText(int maxLength, QWidget *parent = nullptr);
+
+signals:
+    void ellipsisClicked();
+};

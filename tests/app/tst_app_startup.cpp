@@ -1,0 +1,126 @@
+#include "LoginFixture.h"
+
+#include "app/CapsLock.h"
+#include "app/StartupInstallation.h"
+#include "data/SetupError.h"
+#include "settings/DatabaseSettings.h"
+#include "settings/IniWriteError.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void installationIsNeeded_data();
+    void installationIsNeeded();
+    void createsInTheNamedFolder();
+    void proposedFolderIsStoredBeforeTheSetUp();
+    void unwritableSettingsStopTheSetUpBeforeAnyDatabase();
+    void capsLockIsLeftAloneOffscreen();
+};
+
+void TestStartup::installationIsNeeded_data()
+{
+    QTest::addColumn<QString>("folder"); // relative to a temporary folder; "-" for none
+    QTest::addColumn<bool>("registryThere");
+    QTest::addColumn<bool>("needed");
+
+    QTest::newRow("none named") << u"-"_s << false << true;
+    QTest::newRow("named, absent") << u"Yok"_s << false << true;
+    QTest::newRow("named, empty") << u"Bos"_s << false << true;
+    QTest::newRow("named, with registry") << u"Var"_s << true << false;
+    QTest::newRow("server address") << u"sunucu:/veri"_s << false << false;
+}
+
+void TestStartup::installationIsNeeded()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, registryThere);
+    QFETCH(bool, needed);
+
+    ProgramFolderFixture program;
+    QTemporaryDir dir;
+    QString configured;
+    if (folder.contains(u':'))
+        configured = folder;
+    else if (folder != u"-"_s)
+        configured = dir.filePath(folder);
+    if (folder == u"Bos"_s || registryThere)
+        QVERIFY(QDir().mkpath(configured));
+    if (registryThere) {
+        QFile registry(DatabasePaths::registryDatabase(configured));
+        QVERIFY(registry.open(QIODevice::WriteOnly));
+    }
+    program.setDatabaseFolder(configured);
+
+    const DatabaseSettings settings;
+    const StartupInstallation installation(settings);
+    QCOMPARE(installation.isNeeded(), needed);
+    QCOMPARE(installation.folder(),
+             configured.isEmpty() ? QDir::toNativeSeparators(program.path() + u"/Veri"_s) : configured);
+}
+
+void TestStartup::createsInTheNamedFolder()
+{
+    ProgramFolderFixture program;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"Veri"_s);
+    program.setDatabaseFolder(folder);
+    const QByteArray before = [&] {
+        QFile file(program.dbAyar());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    const DatabaseSettings settings;
+    const InstallationResult result = StartupInstallation(settings).create({u"F"_s, u"K"_s, u"s"_s});
+
+    QCOMPARE(result.registryDatabase, DatabasePaths::registryDatabase(folder));
+    QVERIFY(QFile::exists(result.registryDatabase));
+    QVERIFY(QFile::exists(result.companyDatabase));
+    QFile file(program.dbAyar());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void TestStartup::proposedFolderIsStoredBeforeTheSetUp()
+{
+    ProgramFolderFixture program;
+    const DatabaseSettings settings;
+    const StartupInstallation installation(settings);
+    const QString proposed = installation.folder();
+
+    // An incomplete account fails the set-up itself; the folder is named already.
+    QVERIFY_THROWS_EXCEPTION(SetupError, installation.create({u"F"_s, QString(), u"s"_s}));
+    QCOMPARE(program.databaseFolder(), proposed);
+    QVERIFY(!QDir(proposed).exists());
+
+    installation.create({u"F"_s, u"K"_s, u"s"_s});
+    QVERIFY(QFile::exists(DatabasePaths::registryDatabase(proposed)));
+    QVERIFY(!StartupInstallation(DatabaseSettings()).isNeeded());
+}
+
+void TestStartup::unwritableSettingsStopTheSetUpBeforeAnyDatabase()
+{
+    ProgramFolderFixture program;
+    // The settings folder belongs to the installation and is never created.
+    QVERIFY(QDir(program.path() + u"/Ayarlar"_s).removeRecursively());
+    const DatabaseSettings settings;
+    const StartupInstallation installation(settings);
+
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, installation.create({u"F"_s, u"K"_s, u"s"_s}));
+    QVERIFY(!QDir(installation.folder()).exists());
+}
+
+void TestStartup::capsLockIsLeftAloneOffscreen()
+{
+    QCOMPARE(QGuiApplication::platformName(), u"offscreen"_s);
+    CapsLock::switchOn(); // no display to reach: returns without touching anything
+    CapsLock::switchOn();
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_app_startup.moc"
