@@ -11,55 +11,22 @@
 // SENET_DB_PASSWORD when set.
 
 #include "BareCursor.h"
+#include "BenchFigures.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/TurkishCase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTextStream>
 
 #include <algorithm>
 #include <vector>
 
+using namespace BenchFigures;
+
 namespace {
 
 QTextStream out(stdout);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * values.size()))];
-}
-
-template<typename F>
-double millisecondsOf(F &&work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
 
 void compareOpening(const QString &name, fb::Dataset &dataset, BareCursor &bare, int repeats)
 {
@@ -113,9 +80,9 @@ void measureDebtorMoves(TFrm_DataModule &module, int moves)
 
 void measureJoinMemoryAndFilter(fb::Dataset &join, int repeats)
 {
-    const qint64 before = residentBytes();
+    const qint64 before = processStatusBytes("VmRSS");
     join.open();
-    const qint64 after = residentBytes();
+    const qint64 after = processStatusBytes("VmRSS");
     const int rows = join.recordCount();
     out << QStringLiteral("join rows loaded: %1; row buffer %2 bytes per row; process memory "
                           "grew %3 bytes per row\n")

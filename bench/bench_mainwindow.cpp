@@ -10,6 +10,7 @@
 // Run with QT_QPA_PLATFORM=offscreen where no display is at hand. The login
 // comes from SENET_DB_USER and SENET_DB_PASSWORD when set.
 
+#include "BenchFigures.h"
 #include "app/MainWindowDebtorList.h"
 #include "app/TFRMANAFORM.h"
 #include "data/TFrm_DataModule.h"
@@ -17,8 +18,6 @@
 #include "ui/DataGridSortModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -27,43 +26,11 @@
 #include <memory>
 #include <vector>
 
+using namespace BenchFigures;
+
 namespace {
 
 QTextStream out(stdout);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * values.size()))];
-}
-
-template<typename F>
-double millisecondsOf(F &&work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double peakResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024.0;
-    }
-    return 0;
-}
 
 // Lets the window handle what the last step posted: layouts, repaints and
 // whatever the models queued.
@@ -169,7 +136,8 @@ int main(int argc, char **argv)
         measureSelectionMoves(module, grid, moves);
         measureFilterTyping(grid, QStringLiteral("AHMET"), QString());
         measureFilterTyping(grid, QStringLiteral("AHMET"), QStringLiteral("%"));
-        out << QStringLiteral("peak resident memory: %1 MB\n").arg(peakResidentMegabytes(), 0, 'f', 1);
+        const double peakMegabytes = processStatusBytes("VmHWM") / (1024.0 * 1024.0);
+        out << QStringLiteral("peak resident memory: %1 MB\n").arg(peakMegabytes, 0, 'f', 1);
         out.flush();
         window->hide();
     } catch (const std::exception &e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommittedReads.h"
 #include "data/DatabaseSchema.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Database.h"
@@ -41,11 +42,7 @@ public:
     // What another desk would read now: only committed rows.
     QVariant committed(const QString &sql) const
     {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        fb::Transaction transaction(other);
-        return fb::Query::scalar(transaction, sql);
+        return CommittedReads::scalar({path, user, password}, sql);
     }
 
     qint64 committedCount(const QString &table) const
@@ -55,10 +52,7 @@ public:
 
     void execCommitted(const QString &sql) const
     {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        other.executeImmediate(sql);
+        CommittedReads::execute({path, user, password}, sql);
     }
 
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "CommittedReads.h"
 #include "data/DatabaseSchema.h"
 #include "data/TFrm_DataModule.h"
 
@@ -75,19 +76,12 @@ public:
     // What another program instance would read now.
     QVariant committed(const QString &sql) const
     {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        fb::Transaction transaction(other);
-        return fb::Query::scalar(transaction, sql);
+        return CommittedReads::scalar({path, user, password}, sql);
     }
 
     void execCommitted(const QString &sql) const
     {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        other.executeImmediate(sql);
+        CommittedReads::execute({path, user, password}, sql);
     }
 
     QTemporaryDir dir;

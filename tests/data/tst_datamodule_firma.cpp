@@ -1,3 +1,4 @@
+#include "CommittedReads.h"
 #include "data/DatabaseSchema.h"
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
@@ -33,11 +34,7 @@ public:
 
     QVariant committed(const QString &sql) const
     {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        fb::Transaction transaction(other);
-        return fb::Query::scalar(transaction, sql);
+        return CommittedReads::scalar({path, user, password}, sql);
     }
 
     // Through the company window's dataset, saved.

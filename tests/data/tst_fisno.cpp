@@ -1,3 +1,4 @@
+#include "CommittedReads.h"
 #include "data/DatabaseSchema.h"
 #include "data/FisNoCounters.h"
 #include "data/FisNoIncrement.h"
@@ -57,11 +58,7 @@ public:
     // What another program instance would read now.
     QVariant committed(const QString &sql) const
     {
-        fb::Database other;
-        other.setParams({path, user, password});
-        other.open();
-        fb::Transaction transaction(other);
-        return fb::Query::scalar(transaction, sql);
+        return CommittedReads::scalar({path, user, password}, sql);
     }
 
     QVariant committedCounter(const QString &column) const
