@@ -51,6 +51,29 @@ const QList<MenuLayout> &menuLayouts()
 // Commands reached only from the toolbar.
 const QStringList toolbarOnlyCommands = {u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s};
 
+// The grids' context menus, which also name the commands of the panel buttons.
+QStringList contextMenuLayout(CommandMap::ContextMenu menu)
+{
+    switch (menu) {
+    case CommandMap::ContextMenu::Notes:
+        return {u"Tekli Senet Ekle"_s, u"Sıralı Senet Ekle"_s, u"|"_s, u"Senet Kopyala"_s, u"Senet Değiştir"_s,
+                u"|"_s, u"Seçili Senedi Sil"_s, u"Tümünü Sil"_s, u"|"_s, u"Ödendi"_s, u"Ödenmedi"_s};
+    case CommandMap::ContextMenu::Collections:
+        return {u"Tahsilat Ekle"_s, u"Tahsilat Değiştir"_s, u"Tahsilat Sil"_s};
+    }
+    return {};
+}
+
+// One command shown under different captions in different places.
+const QList<QStringList> synonyms = {
+    {u"Senet Ekle (Tek Senet)"_s, u"Tekli Senet Ekle"_s},
+    {u"Senet Ekle (Sıralı Senet)"_s, u"Sıralı Senet Ekle"_s},
+    {u"Senet Sil"_s, u"Seçili Senedi Sil"_s},
+    {u"Senet Sil Tümü"_s, u"Tümünü Sil"_s},
+    {u"Senet Ödendi"_s, u"Ödendi"_s},
+    {u"Senet Ödenmedi"_s, u"Ödenmedi"_s},
+};
+
 const QHash<QString, QKeySequence> &shortcuts()
 {
     static const QHash<QString, QKeySequence> keys = {
@@ -74,6 +97,12 @@ CommandMap::CommandMap(QObject *parent)
     }
     for (const QString &caption : toolbarOnlyCommands)
         addCommand(caption);
+    for (const ContextMenu menu : {ContextMenu::Notes, ContextMenu::Collections}) {
+        for (const QString &entry : contextMenuLayout(menu)) {
+            if (entry != separator && !m_actions.contains(entry))
+                addCommand(entry);
+        }
+    }
 }
 
 QStringList CommandMap::menuTitles()
@@ -93,6 +122,20 @@ QStringList CommandMap::menuEntries(const QString &menuTitle)
     return {};
 }
 
+QStringList CommandMap::contextMenuEntries(ContextMenu menu)
+{
+    return contextMenuLayout(menu);
+}
+
+QStringList CommandMap::captionsOf(const QString &caption)
+{
+    for (const QStringList &captions : synonyms) {
+        if (captions.contains(caption))
+            return captions;
+    }
+    return {caption};
+}
+
 QAction *CommandMap::action(const QString &caption) const
 {
     return m_actions.value(caption);
@@ -105,10 +148,12 @@ QList<QAction *> CommandMap::actions() const
 
 void CommandMap::connectCommand(const QString &caption, std::function<void()> operation)
 {
-    QAction *command = action(caption);
-    Q_ASSERT_X(command, "CommandMap::connectCommand", "no command has this caption");
-    connect(command, &QAction::triggered, this, [operation = std::move(operation)] { operation(); });
-    command->setEnabled(true);
+    for (const QString &place : captionsOf(caption)) {
+        QAction *command = action(place);
+        Q_ASSERT_X(command, "CommandMap::connectCommand", "no command has this caption");
+        connect(command, &QAction::triggered, this, [operation] { operation(); });
+        command->setEnabled(true);
+    }
 }
 
 QMenu *CommandMap::createMenu(const QString &menuTitle, QWidget *parent) const
@@ -121,6 +166,18 @@ QMenu *CommandMap::createMenu(const QString &menuTitle, QWidget *parent) const
             menu->addAction(action(entry));
     }
     return menu;
+}
+
+QMenu *CommandMap::createContextMenu(ContextMenu menu, QWidget *parent) const
+{
+    auto *popup = new QMenu(parent);
+    for (const QString &entry : contextMenuEntries(menu)) {
+        if (entry == separator)
+            popup->addSeparator();
+        else
+            popup->addAction(action(entry));
+    }
+    return popup;
 }
 
 void CommandMap::fillMenuBar(QMenuBar *menuBar) const

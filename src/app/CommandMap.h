@@ -14,9 +14,12 @@ class QWidget;
 
 // Every command of the main window as one action, shared by the menu bar,
 // the toolbar and the drop-down buttons, so that each place runs one and the
-// same operation. A command is known by its caption. It stays disabled until
-// an operation is connected to it: a command whose window is not part of the
-// program yet is shown, but cannot be chosen.
+// same operation. A command is known by its caption; where one command is
+// shown under different captions in different places (the İşlemler menu and
+// the notes panel), each caption has its own action and connecting any of
+// them connects all. A command stays disabled until an operation is
+// connected to it: a command whose window is not part of the program yet is
+// shown, but cannot be chosen.
 class CommandMap : public QObject
 {
     Q_OBJECT
@@ -24,22 +27,29 @@ public:
     // Marks a separator in a menu's entry list.
     static inline const QString separator = QStringLiteral("|");
 
+    enum class ContextMenu { Notes, Collections };
+
     explicit CommandMap(QObject *parent = nullptr);
 
     // The titles of the menu bar, in order.
     static QStringList menuTitles();
     // The captions of a menu's items in order, with `separator` between groups.
     static QStringList menuEntries(const QString &menuTitle);
+    static QStringList contextMenuEntries(ContextMenu menu);
+    // Every caption under which the command of `caption` is shown.
+    static QStringList captionsOf(const QString &caption);
 
     // Null for a caption that names no command.
     QAction *action(const QString &caption) const;
     QList<QAction *> actions() const;
 
-    // Runs `operation` when the command is chosen and enables it.
+    // Runs `operation` when the command is chosen under any of its captions
+    // and enables it in every place.
     void connectCommand(const QString &caption, std::function<void()> operation);
 
     // A menu of the menu bar built from the shared actions.
     QMenu *createMenu(const QString &menuTitle, QWidget *parent) const;
+    QMenu *createContextMenu(ContextMenu menu, QWidget *parent) const;
     void fillMenuBar(QMenuBar *menuBar) const;
 
 private:

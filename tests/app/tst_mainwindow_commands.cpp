@@ -34,6 +34,10 @@ private slots:
     void onlyTheEditAndExitCommandsHaveShortcuts();
     void commandInSeveralMenusIsOneAction();
     void commandIsDisabledUntilConnected();
+    void contextMenus_data();
+    void contextMenus();
+    void connectingOneCaptionConnectsEveryPlace_data();
+    void connectingOneCaptionConnectsEveryPlace();
 };
 
 void TestCommandMap::menuBarTitles()
@@ -148,6 +152,53 @@ void TestCommandMap::commandIsDisabledUntilConnected()
     save->trigger();
     QCOMPARE(runs, 1);
     QVERIFY(!commands.action(u"Vazgeç"_s)->isEnabled());
+}
+
+void TestCommandMap::contextMenus_data()
+{
+    QTest::addColumn<CommandMap::ContextMenu>("menu");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("notes") << CommandMap::ContextMenu::Notes
+                           << QStringList{u"Tekli Senet Ekle"_s, u"Sıralı Senet Ekle"_s, u"|"_s, u"Senet Kopyala"_s,
+                                          u"Senet Değiştir"_s, u"|"_s, u"Seçili Senedi Sil"_s, u"Tümünü Sil"_s,
+                                          u"|"_s, u"Ödendi"_s, u"Ödenmedi"_s};
+    QTest::newRow("collections") << CommandMap::ContextMenu::Collections
+                                 << QStringList{u"Tahsilat Ekle"_s, u"Tahsilat Değiştir"_s, u"Tahsilat Sil"_s};
+}
+
+void TestCommandMap::contextMenus()
+{
+    QFETCH(CommandMap::ContextMenu, menu);
+    QFETCH(QStringList, entries);
+    CommandMap commands;
+    std::unique_ptr<QMenu> popup(commands.createContextMenu(menu, nullptr));
+    QCOMPARE(shownEntries(popup.get()), entries);
+}
+
+void TestCommandMap::connectingOneCaptionConnectsEveryPlace_data()
+{
+    QTest::addColumn<QString>("connected");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("menu runs panel's") << u"Tekli Senet Ekle"_s << u"Senet Ekle (Tek Senet)"_s;
+    QTest::newRow("panel runs menu's") << u"Senet Ekle (Sıralı Senet)"_s << u"Sıralı Senet Ekle"_s;
+    QTest::newRow("delete one") << u"Senet Sil"_s << u"Seçili Senedi Sil"_s;
+    QTest::newRow("delete all") << u"Tümünü Sil"_s << u"Senet Sil Tümü"_s;
+    QTest::newRow("paid") << u"Senet Ödendi"_s << u"Ödendi"_s;
+    QTest::newRow("unpaid") << u"Ödenmedi"_s << u"Senet Ödenmedi"_s;
+    QTest::newRow("collection in menu and context") << u"Tahsilat Sil"_s << u"Tahsilat Sil"_s;
+}
+
+void TestCommandMap::connectingOneCaptionConnectsEveryPlace()
+{
+    QFETCH(QString, connected);
+    QFETCH(QString, chosen);
+    CommandMap commands;
+    int runs = 0;
+    commands.connectCommand(connected, [&runs] { ++runs; });
+    for (const QString &caption : CommandMap::captionsOf(connected))
+        QVERIFY2(commands.action(caption)->isEnabled(), qPrintable(caption));
+    commands.action(chosen)->trigger();
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(TestCommandMap)
