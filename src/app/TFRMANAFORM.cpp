@@ -8,7 +8,7 @@
 #include "MainWindowHelpCommands.h"
 #include "MainWindowNotesPage.h"
 #include "MainWindowToolBar.h"
-#include "RegisterEditCycle.h"
+#include "register/RegisterEditCycle.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "ui/DataGrid.h"

@@ -1,10 +1,10 @@
-#include "tst_editcycle_company.h"
+#include "SeededCompany.h"
 
 #include "app/CommandMap.h"
 #include "app/MainWindowDebtorList.h"
 #include "app/MainWindowDebtorPanel.h"
 #include "app/MainWindowNotesPage.h"
-#include "app/RegisterEditCycle.h"
+#include "register/RegisterEditCycle.h"
 #include "app/TFRMANAFORM.h"
 #include "settings/ProgramFolder.h"
 #include "ui/DataGrid.h"

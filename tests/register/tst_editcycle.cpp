@@ -1,6 +1,6 @@
-#include "tst_editcycle_company.h"
+#include "SeededCompany.h"
 
-#include "app/RegisterEditCycle.h"
+#include "register/RegisterEditCycle.h"
 #include "ui/ScopedMessageResponder.h"
 
 #include <QSignalSpy>
