@@ -51,6 +51,9 @@ const QList<MenuLayout> &menuLayouts()
 // Commands reached only from the toolbar.
 const QStringList toolbarOnlyCommands = {u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s};
 
+// Commands the window carries without showing them in any place.
+const QStringList unplacedCommands = {u"Kimlik Sorgula"_s, u"Eğitim Videosu"_s};
+
 // The grids' context menus, which also name the commands of the panel buttons.
 QStringList contextMenuLayout(CommandMap::ContextMenu menu)
 {
@@ -95,7 +98,7 @@ CommandMap::CommandMap(QObject *parent)
                 addCommand(entry);
         }
     }
-    for (const QString &caption : toolbarOnlyCommands)
+    for (const QString &caption : toolbarOnlyCommands + unplacedCommands)
         addCommand(caption);
     for (const ContextMenu menu : {ContextMenu::Notes, ContextMenu::Collections}) {
         for (const QString &entry : contextMenuLayout(menu)) {

@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -36,4 +37,29 @@ void MainWindowHelpCommands::showProgramFolder(QWidget *parent)
     MessageService::show(parent, u"Programın Çalıştığı Klasör :\n"_s + folder, u"Bilgi"_s,
                          QMessageBox::Information);
     QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder::path()));
+}
+
+QUrl MainWindowHelpCommands::identityQueryPage()
+{
+    return QUrl(u"https://tckimlik.nvi.gov.tr/Modul/TcKimlikNoDogrula"_s);
+}
+
+void MainWindowHelpCommands::openIdentityQuery()
+{
+    QDesktopServices::openUrl(identityQueryPage());
+}
+
+QString MainWindowHelpCommands::trainingVideoProgram()
+{
+    return QDir(ProgramFolder::path()).filePath(u"Tanitim.EXE"_s);
+}
+
+void MainWindowHelpCommands::runTrainingVideo(QWidget *parent)
+{
+    // The program is started directly, never through a shell, so nothing in
+    // the folder's name can change what runs.
+    const QString program = trainingVideoProgram();
+    if (!QProcess::startDetached(program, {}, ProgramFolder::path()))
+        MessageService::show(parent, u"Eğitim videosu başlatılamadı:\n"_s + QDir::toNativeSeparators(program),
+                             u"Uyarı"_s, QMessageBox::Warning);
 }

@@ -11,6 +11,7 @@
 #include "register/RegisterEditCycle.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "settings/RegionalFormat.h"
 #include "ui/DataGrid.h"
 #include "ui/MessageService.h"
 #include "ui/VerticalGrid.h"
@@ -33,6 +34,7 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     , m_commands(new CommandMap(this))
     , m_cycle(new RegisterEditCycle(data, this, this))
 {
+    RegionalFormat::applyToProgram();
     setWindowTitle(caption);
     setContextMenuPolicy(Qt::NoContextMenu);
     m_commands->fillMenuBar(menuBar());
@@ -43,9 +45,17 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     setCentralWidget(createBody());
     connectCommands();
     connectEditCycle();
+    // The windows that follow the login are chosen as the flags stood now.
+    const StartupFlags flags;
+    m_startupFlagTexts = {flags.text(StartupFlags::Window::DueNotes), flags.text(StartupFlags::Window::FirstUse)};
     // Entries are typed in capitals unless the user switches it off.
     CapsLock::switchOn();
     placeOverWorkArea();
+}
+
+QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
+{
+    return window == StartupFlags::Window::DueNotes ? m_startupFlagTexts.first : m_startupFlagTexts.second;
 }
 
 void TFRMANAFORM::showUpperTab(int index)
@@ -148,6 +158,8 @@ void TFRMANAFORM::connectCommands()
     m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);
     m_commands->connectCommand(u"Programın Çalıştığı Klasör"_s,
                                [this] { MainWindowHelpCommands::showProgramFolder(this); });
+    m_commands->connectCommand(u"Kimlik Sorgula"_s, &MainWindowHelpCommands::openIdentityQuery);
+    m_commands->connectCommand(u"Eğitim Videosu"_s, [this] { MainWindowHelpCommands::runTrainingVideo(this); });
 }
 
 void TFRMANAFORM::connectEditCycle()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings/StartupFlags.h"
+
 #include <QMainWindow>
+#include <QPair>
 
 class CommandMap;
 class MainWindowDebtorList;
@@ -22,6 +25,11 @@ public:
     // The company database is open; the register's datasets open on the
     // window's first showing.
     explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
+
+    // The "acilis.ini" switch of a window that follows the login, as it was
+    // when this window was created. The due-notes and first-use windows it
+    // switches are not part of the program yet, so nothing opens for it.
+    QString startupFlagText(StartupFlags::Window window) const;
 
     CommandMap *commands() const { return m_commands; }
     RegisterEditCycle *editCycle() const { return m_cycle; }
@@ -58,6 +66,7 @@ private:
     MainWindowDebtorList *m_debtorList = nullptr;
     QTabWidget *m_upperTabs = nullptr;
     QTabWidget *m_lowerTabs = nullptr;
+    QPair<QString, QString> m_startupFlagTexts; // due notes, first use
     bool m_shown = false;
     bool m_registerClosed = false;
 };

@@ -14,4 +14,9 @@ struct RegionalFormat
     static constexpr QStringView timePattern{u"HH:mm:ss"};
     // How amounts are shown: thousands grouped, two decimals, a trailing blank.
     static constexpr QStringView amountPattern{u",0.00 ;-,0.00 "};
+
+    // Makes these forms the process's own, so that what the toolkit formats
+    // by itself (calendars, spin boxes, month and day names) agrees with
+    // the program's texts.
+    static void applyToProgram();
 };

@@ -7,6 +7,7 @@
 #include "register/RegisterEditCycle.h"
 #include "app/TFRMANAFORM.h"
 #include "settings/ProgramFolder.h"
+#include "settings/StartupFlags.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridSortModel.h"
 #include "ui/DatasetTableModel.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -106,6 +108,11 @@ private slots:
     void programFolderCommand();
     void mailCommandCarriesSubject();
     void missingSpecialCodeFileIsCreated();
+    void identityQueryOpensThePublicPage();
+    void creationSetsTurkishFormats();
+    void startupFlagsAreReadAtCreation();
+    void missingTrainingVideoIsReported();
+    void unplacedCommandsAreInNoMenu();
 };
 
 void TestMainWindow::captionAndTabs()
@@ -139,7 +146,7 @@ void TestMainWindow::onlyBuiltCommandsAreEnabled()
     QStringList expected = {u"Kayıt Ekle"_s, u"Kayıt Değiştir"_s, u"Kayıt Sil"_s,
                             u"Kaydet"_s, u"Vazgeç"_s, u"Programdan Çıkış"_s,
                             u"Tavus Yazılım Web Sayfası"_s, u"Tavus Yazılım'a E-Mail Gönder"_s,
-                            u"Programın Çalıştığı Klasör"_s};
+                            u"Programın Çalıştığı Klasör"_s, u"Kimlik Sorgula"_s, u"Eğitim Videosu"_s};
     expected.sort();
     QCOMPARE(enabled, expected);
 }
@@ -357,6 +364,64 @@ void TestMainWindow::missingSpecialCodeFileIsCreated()
     fixture.show();
     QVERIFY(codes.exists());
     QVERIFY(fixture.window->debtorPanel()->grid()->rowItems(u"OZEL_KOD"_s).isEmpty());
+}
+
+void TestMainWindow::creationSetsTurkishFormats()
+{
+    QLocale::setDefault(QLocale::c());
+    MainWindowFixture fixture;
+    const QLocale locale;
+    QCOMPARE(locale.toString(1234567.5, 'f', 2), u"1.234.567,50"_s);
+    QCOMPARE(locale.toDouble(u"1.250,5"_s), 1250.5);
+    QCOMPARE(locale.monthName(3), u"Mart"_s);
+}
+
+void TestMainWindow::startupFlagsAreReadAtCreation()
+{
+    QTemporaryDir programDir;
+    QDir(programDir.path()).mkdir(u"Ayarlar"_s);
+    ProgramFolder::setPath(programDir.path());
+    const StartupFlags flags;
+    flags.setOpensAtStart(StartupFlags::Window::DueNotes, true);
+    SeededCompany company;
+    TFRMANAFORM window(*company.module);
+    flags.setOpensAtStart(StartupFlags::Window::DueNotes, false);
+    flags.setOpensAtStart(StartupFlags::Window::FirstUse, true);
+    QCOMPARE(window.startupFlagText(StartupFlags::Window::DueNotes), u"True"_s);
+    QCOMPARE(window.startupFlagText(StartupFlags::Window::FirstUse), QString());
+    ProgramFolder::setPath({});
+}
+
+void TestMainWindow::identityQueryOpensThePublicPage()
+{
+    MainWindowFixture fixture;
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(u"https"_s, &recorder, "open");
+    fixture.command(u"Kimlik Sorgula"_s)->trigger();
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(recorder.urls.at(0).host(), u"tckimlik.nvi.gov.tr"_s);
+}
+
+void TestMainWindow::missingTrainingVideoIsReported()
+{
+    MainWindowFixture fixture;
+    ScopedMessageResponder responder;
+    fixture.command(u"Eğitim Videosu"_s)->trigger();
+    QCOMPARE(responder.requests().size(), 1);
+    QCOMPARE(responder.requests().at(0).caption, u"Uyarı"_s);
+    QVERIFY(responder.requests().at(0).text.endsWith(
+        QDir::toNativeSeparators(fixture.programDir.filePath(u"Tanitim.EXE"_s))));
+}
+
+void TestMainWindow::unplacedCommandsAreInNoMenu()
+{
+    MainWindowFixture fixture;
+    for (QMenu *menu : fixture.window->findChildren<QMenu *>()) {
+        for (const QAction *item : menu->actions())
+            QVERIFY2(item->text() != u"Kimlik Sorgula"_s && item->text() != u"Eğitim Videosu"_s,
+                     qPrintable(menu->title()));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
