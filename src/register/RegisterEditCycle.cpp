@@ -69,7 +69,7 @@ void RegisterEditCycle::kayitEkle()
         m_data.Tbl_Senet_Borclu.post();
         m_data.Tbl_Senet_Borclu.edit();
     } catch (const fb::Error &error) {
-        showDatabaseError(error.message());
+        showDatabaseError(error);
         return;
     }
     emit debtorNameFocusRequested();
@@ -84,7 +84,7 @@ void RegisterEditCycle::kayitDegistir()
         // On an empty list this starts a new row, stored only by Kaydet.
         m_data.Tbl_Senet_Borclu.edit();
     } catch (const fb::Error &error) {
-        showDatabaseError(error.message());
+        showDatabaseError(error);
         return;
     }
     emit debtorNameFocusRequested();
@@ -100,7 +100,7 @@ bool RegisterEditCycle::kaydet()
         m_data.Tbl_Senet_Tahsilat.fullRefresh();
         m_data.Tbl_Tanimlar.fullRefresh();
     } catch (const fb::Error &error) {
-        showDatabaseError(error.message());
+        showDatabaseError(error);
         return false;
     }
     m_kayitDegisti = 0;
@@ -118,7 +118,7 @@ bool RegisterEditCycle::vazgec()
         m_data.Tbl_Senet_Borclu.fullRefresh();
         m_data.Tbl_Tanimlar.fullRefresh();
     } catch (const fb::Error &error) {
-        showDatabaseError(error.message());
+        showDatabaseError(error);
         return false;
     }
     m_kayitDegisti = 0;
@@ -142,7 +142,7 @@ void RegisterEditCycle::kayitSil()
     try {
         deleteCurrentDebtor();
     } catch (const fb::Error &error) {
-        showDatabaseError(error.message());
+        showDatabaseError(error);
     }
 }
 
@@ -159,7 +159,7 @@ bool RegisterEditCycle::programdanCikis()
         m_data.clearPrintSelection();
         m_data.closeAtExit();
     } catch (const fb::Error &error) {
-        showDatabaseError(error.message());
+        showDatabaseError(error);
         return false;
     }
     return true;
@@ -194,8 +194,14 @@ void RegisterEditCycle::deleteCurrentDebtor()
     m_data.Tbl_Senet_Borclu.remove();
 }
 
-void RegisterEditCycle::showDatabaseError(const QString &message) const
+void RegisterEditCycle::showDatabaseError(const fb::Error &error) const
 {
-    MessageService::show(m_dialogParent, message, QGuiApplication::applicationDisplayName(),
-                         QMessageBox::Critical);
+    // Another desk holding the row is no fault of the data: say what to do,
+    // then what the database said.
+    const QString text = error.isLockConflict()
+                             ? u"Bu kayıt başka bir kullanıcı tarafından değiştirilmiş ve henüz kaydedilmemiş.\n"
+                               "Yaptığınız değişiklikler duruyor: o kullanıcı kaydettikten sonra tekrar kaydediniz."
+                               "\n\n"_s + error.message()
+                             : error.message();
+    MessageService::show(m_dialogParent, text, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+namespace fb { class Error; }
 class QWidget;
 class TFrm_DataModule;
 
@@ -56,7 +57,7 @@ private:
     void postPendingEdits();
     void cancelPendingEdits();
     void deleteCurrentDebtor();
-    void showDatabaseError(const QString &message) const;
+    void showDatabaseError(const fb::Error &error) const;
 
     TFrm_DataModule &m_data;
     QWidget *m_dialogParent;
