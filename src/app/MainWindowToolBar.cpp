@@ -4,6 +4,7 @@
 #include "MainWindowIcons.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QSizePolicy>
 #include <QToolButton>
@@ -93,8 +94,10 @@ void MainWindowToolBar::addDropDown(const CommandMap &commands, const QString &m
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(iconSize());
     button->setAutoRaise(true);
-    // The body opens the menu just as the arrow does.
-    button->setPopupMode(QToolButton::InstantPopup);
+    // The arrow drops the menu below the button; the body opens the same menu
+    // where the mouse is.
+    button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setMenu(commands.createMenu(menuTitle, button));
+    connect(button, &QToolButton::clicked, button, [button] { button->menu()->popup(QCursor::pos()); });
     addWidget(button);
 }

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,7 @@ private slots:
     void captionAndTabs();
     void onlyBuiltCommandsAreEnabled();
     void toolbarOrder();
+    void dropDownBodyOpensMenuAtTheMouse();
     void debtorPanelRows();
     void debtorListShowsDebtorsByName();
     void selectingDebtorMovesRegister();
@@ -162,7 +164,7 @@ void TestMainWindow::toolbarOrder()
             items << u"|"_s;
         } else if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(item));
                    button && button->menu()) {
-            QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+            QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
             items << button->text() + u" ▾"_s;
         } else if (!qobject_cast<QWidgetAction *>(item)) {
             items << item->text();
@@ -174,6 +176,20 @@ void TestMainWindow::toolbarOrder()
                                   u"Rapor ▾"_s, u"|"_s, u"Programdan Çıkış"_s};
     QCOMPARE(items, expected);
     QCOMPARE(toolBar->actions().last(), fixture.command(u"Programdan Çıkış"_s));
+}
+
+void TestMainWindow::dropDownBodyOpensMenuAtTheMouse()
+{
+    MainWindowFixture fixture;
+    fixture.show();
+    auto *button = fixture.window->findChild<QToolButton *>(u"Senet Yazdır"_s);
+    QVERIFY(button && button->menu());
+    const QPoint inBody(button->width() / 3, button->height() / 2);
+    QCursor::setPos(button->mapToGlobal(inBody));
+    QTest::mouseClick(button, Qt::LeftButton, {}, inBody);
+    QTRY_VERIFY(button->menu()->isVisible());
+    QCOMPARE(button->menu()->actions().first()->text(), u"Senet A4"_s);
+    button->menu()->hide();
 }
 
 void TestMainWindow::debtorPanelRows()
