@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 EditorEllipsisText::EditorEllipsisText(int maxLength, QWidget *parent)
     : EditorText(maxLength, parent)
 {
-    auto *button = new QToolButton(this);
+    m_button = new QToolButton(this);
+    QToolButton *button = m_button;
     button->setText(u"…"_s);
     button->setToolTip(u"Listeden seçmek için tıklayınız"_s);
     button->setFocusPolicy(Qt::NoFocus); // the typed text keeps the focus
@@ -16,4 +17,9 @@ EditorEllipsisText::EditorEllipsisText(int maxLength, QWidget *parent)
     button->setCursor(Qt::ArrowCursor);
     row()->addWidget(button);
     connect(button, &QToolButton::clicked, this, &EditorEllipsisText::ellipsisClicked);
+}
+
+void EditorEllipsisText::setButtonEnabled(bool enabled)
+{
+    m_button->setEnabled(enabled);
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -190,6 +191,7 @@ void VerticalGrid::openEditor(int index)
     if (auto *ellipsis = qobject_cast<EditorEllipsisText *>(editor))
         connect(ellipsis, &EditorEllipsisText::ellipsisClicked, this, &VerticalGrid::editorEllipsisClicked);
     m_editor = editor;
+    enableEllipsisIfAnswered();
     m_editorRow = index;
     m_tree->setItemWidget(entry.item, 1, editor);
     editor->setFocus();
@@ -267,6 +269,27 @@ void VerticalGrid::editorRevertRequested()
 {
     if (m_editor)
         m_editor->setValue(readValue(m_editorRow));
+}
+
+void VerticalGrid::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&VerticalGrid::ellipsisClicked))
+        enableEllipsisIfAnswered();
+}
+
+void VerticalGrid::disconnectNotify(const QMetaMethod &signal)
+{
+    QWidget::disconnectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&VerticalGrid::ellipsisClicked))
+        enableEllipsisIfAnswered();
+}
+
+// A "…" button that nobody answers would do nothing when pressed.
+void VerticalGrid::enableEllipsisIfAnswered()
+{
+    if (auto *ellipsis = qobject_cast<EditorEllipsisText *>(m_editor.data()))
+        ellipsis->setButtonEnabled(isSignalConnected(QMetaMethod::fromSignal(&VerticalGrid::ellipsisClicked)));
 }
 
 void VerticalGrid::editorEllipsisClicked()

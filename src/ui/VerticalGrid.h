@@ -70,6 +70,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
     QVariant readValue(int index) const;
@@ -83,6 +85,7 @@ private:
     void editorCommitRequested(EditorWidget::Move move);
     void editorRevertRequested();
     void editorEllipsisClicked();
+    void enableEllipsisIfAnswered();
 
     void currentItemChanged(QTreeWidgetItem *current);
     void itemPressed(QTreeWidgetItem *item);

@@ -86,6 +86,7 @@ private slots:
     void leavingTheGridStoresTheValue();
     void datasetCancelClosesTheEditor();
     void ellipsisStoresTypedTextThenSignals();
+    void ellipsisWithoutReceiverIsDisabled();
     void unboundGridHoldsTypedValues();
     void rendersDebtorPanel();
 
@@ -278,17 +279,24 @@ void TstUiVerticalGrid::datasetCancelClosesTheEditor()
 
 void TstUiVerticalGrid::ellipsisStoresTypedTextThenSignals()
 {
-    f->startEditing();
     QString keyAtSignal;
     QString storedAtSignal;
     connect(f->grid, &VerticalGrid::ellipsisClicked, this, [&](const QString &key) {
         keyAtSignal = key;
         storedAtSignal = f->records->value(u"BORCLU"_s).toString();
     });
+    f->startEditing();
     f->typeInto(u"BORCLU"_s, u"Mehmet"_s);
     f->grid->editor()->findChild<QToolButton *>()->click();
     QCOMPARE(keyAtSignal, u"BORCLU"_s);
     QCOMPARE(storedAtSignal, u"Mehmet"_s);
+}
+
+void TstUiVerticalGrid::ellipsisWithoutReceiverIsDisabled()
+{
+    f->startEditing();
+    f->typeInto(u"BORCLU"_s, u"Mehmet"_s);
+    QVERIFY(!f->grid->editor()->findChild<QToolButton *>()->isEnabled());
 }
 
 void TstUiVerticalGrid::unboundGridHoldsTypedValues()
