@@ -19,6 +19,11 @@ Dataset::Dataset(Transaction &transaction, QObject *parent)
         close();
         d->releaseStatements();
     });
+    // Loading and closing count in showRows() and close(); a filter does not count.
+    const auto storedRowsChanged = [this] { ++d->storedRowsVersion; };
+    connect(this, &Dataset::rowInserted, this, storedRowsChanged);
+    connect(this, &Dataset::rowRemoved, this, storedRowsChanged);
+    connect(this, &Dataset::rowChanged, this, storedRowsChanged);
 }
 
 Dataset::~Dataset()
@@ -112,6 +117,7 @@ void Dataset::close()
         return;
     d->clearEdit();
     d->rows = std::make_unique<RowBuffer>();
+    ++d->storedRowsVersion;
     d->visible.showAll(0);
     d->current = -1;
     d->bof = d->eof = true;
@@ -365,6 +371,26 @@ void Dataset::clearFilter()
 bool Dataset::isFiltered() const
 {
     return bool(d->filter);
+}
+
+int Dataset::storedRowCount() const
+{
+    return d->rows->rowCount();
+}
+
+int Dataset::storedRow(int row) const
+{
+    return row >= 0 && row < recordCount() ? d->visible.storedRow(row) : -1;
+}
+
+int Dataset::visibleRow(int storedRow) const
+{
+    return d->visible.visibleRow(storedRow);
+}
+
+quint64 Dataset::storedRowsVersion() const
+{
+    return d->storedRowsVersion;
 }
 
 qint64 Dataset::bufferBytes() const

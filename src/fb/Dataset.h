@@ -134,6 +134,15 @@ public:
     void clearFilter();
     bool isFiltered() const;
 
+    // --- stored rows: every loaded row, whatever the filter admits ---
+    int storedRowCount() const;
+    int storedRow(int row) const;       // of a visible row; -1 when out of range
+    int visibleRow(int storedRow) const; // -1 when the filter hides it
+    // Changes whenever rows are loaded, added, removed or changed, never
+    // through a filter: what was worked out from the stored rows under one
+    // version holds under another filter too.
+    quint64 storedRowsVersion() const;
+
     // Bytes held by the row buffer (for the memory figures).
     qint64 bufferBytes() const;
 

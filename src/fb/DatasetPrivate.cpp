@@ -49,6 +49,7 @@ int Dataset::Private::column(const QString &name) const
 void Dataset::Private::showRows(std::unique_ptr<RowBuffer> loaded)
 {
     rows = std::move(loaded);
+    ++storedRowsVersion;
     applyFilter();
     current = visible.count() > 0 ? 0 : -1;
     bof = true;

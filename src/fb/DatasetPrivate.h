@@ -55,6 +55,7 @@ struct Dataset::Private
     QVariantList editValues;
     QVariantList originalValues; // before editing
     bool insertAtEnd = false;
+    quint64 storedRowsVersion = 0; // see Dataset::storedRowsVersion
 
     // --- state and position ---
     void requireOpen() const;

@@ -118,6 +118,13 @@ void DataGridSortModel::sortAll()
         return;
     }
     const fb::Dataset *dataset = m_source->dataSource()->dataset();
+    if (m_storedOrder.fits(dataset, field)) {
+        // Only the filter changed: the stored rows keep their order, so the
+        // admitted ones are picked in it instead of being sorted again.
+        m_rows = m_storedOrder.visibleRowsInOrder(dataset);
+        rebuildPositions(m_rows.size());
+        return;
+    }
     if (dataset->fields().at(field).type == Field::Type::Text) {
         // Views into the row buffer, looked up once rather than at each of
         // the n log n comparisons; an empty cell is a null view.
@@ -138,6 +145,8 @@ void DataGridSortModel::sortAll()
     } else {
         std::sort(m_rows.begin(), m_rows.end(), [this](int left, int right) { return less(left, right); });
     }
+    if (!dataset->isFiltered())
+        m_storedOrder.remember(dataset, field, m_rows);
     rebuildPositions(m_rows.size());
 }
 

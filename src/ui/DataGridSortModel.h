@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DataGridStoredOrder.h"
+
 #include <QAbstractProxyModel>
 
 #include <vector>
@@ -12,7 +14,8 @@ class DatasetTableModel;
 // Only a permutation of row numbers is kept, so sorting a hundred thousand
 // rows copies none of them. Rows the dataset adds, drops or changes move to
 // their places without sorting everything again. Without a sort column the
-// rows keep the dataset's order.
+// rows keep the dataset's order. The order of all stored rows is kept
+// while they stay as they are, so a new filter costs no sorting.
 class DataGridSortModel : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -50,4 +53,5 @@ private:
     int m_column = -1;
     std::vector<int> m_rows;      // this model's row -> dataset row
     std::vector<int> m_positions; // dataset row -> this model's row
+    DataGridStoredOrder m_storedOrder;
 };

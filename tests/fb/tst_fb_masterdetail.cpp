@@ -46,6 +46,7 @@ private slots:
     void joinedRowsNameRepeatedColumns();
     void filterIsAllReadersSee();
     void rowsInsertedWhileFilteredStayVisible();
+    void storedRowsUnderAFilter();
     void locate_data();
     void locate();
     void fullRefreshKeepsCurrentRowByKey();
@@ -261,6 +262,47 @@ void TstFbMasterDetail::rowsInsertedWhileFilteredStayVisible()
     QVERIFY(debtors.isEmpty());
     debtors.clearFilter();
     QCOMPARE(names(debtors), (QStringList{u"İLKER"_s, u"ılgaz"_s, u"Ahmet"_s}));
+}
+
+void TstFbMasterDetail::storedRowsUnderAFilter()
+{
+    fb::Dataset &debtors = *f->debtors;
+    debtors.open();
+    const int name = debtors.fieldIndex(u"BORCLU"_s);
+    quint64 version = debtors.storedRowsVersion();
+    debtors.setFilter([name](const fb::RowView &row) { return row.rawText(name).startsWith(u'Z'); });
+    QCOMPARE(debtors.storedRowsVersion(), version); // a filter changes no stored row
+    QCOMPARE(debtors.storedRowCount(), 3);
+    QCOMPARE(debtors.storedRow(0), 2);
+    QCOMPARE(debtors.storedRow(1), -1);
+    QCOMPARE(debtors.visibleRow(2), 0);
+    QCOMPARE(debtors.visibleRow(0), -1);
+
+    // Every change of the stored rows counts, filtered or not.
+    const auto changes = [&debtors, &version] {
+        const bool changed = debtors.storedRowsVersion() != version;
+        version = debtors.storedRowsVersion();
+        return changed;
+    };
+    debtors.edit();
+    debtors.setValue(u"BORCLU"_s, u"Zerrin"_s);
+    QVERIFY(!changes()); // typing stays in the edit buffer
+    debtors.post();
+    QVERIFY(changes());
+    debtors.append();
+    debtors.setValue(u"BORCLU"_s, u"Ahmet"_s);
+    debtors.post();
+    QVERIFY(changes());
+    QCOMPARE(debtors.storedRowCount(), 4);
+    debtors.remove();
+    QVERIFY(changes());
+    debtors.clearFilter();
+    QVERIFY(!changes());
+    debtors.fullRefresh();
+    QVERIFY(changes());
+    debtors.close();
+    QVERIFY(changes());
+    QCOMPARE(debtors.storedRowCount(), 0);
 }
 
 void TstFbMasterDetail::locate_data()

@@ -131,6 +131,7 @@ private slots:
     void sortsInTurkishOrder_data();
     void sortsInTurkishOrder();
     void sortKeepsCurrentRowAndPlacesNewRows();
+    void filteringKeepsTheSortedOrder();
     void rendersTurkishRows();
 
 private:
@@ -536,6 +537,44 @@ void TstUiDataGrid::sortKeepsCurrentRowAndPlacesNewRows()
     expected.removeOne(u"Şule"_s);
     QCOMPARE(shownNames(*grid), expected);
     QCOMPARE(grid->sortModel()->datasetRow(grid->selectionModel()->currentIndex().row()), people->currentRow());
+}
+
+void TstUiDataGrid::filteringKeepsTheSortedOrder()
+{
+    grid->sortBy(Name);
+    const auto withA = [](const QStringList &names) {
+        QStringList kept;
+        for (const QString &name : names) {
+            if (name.contains(u'a', Qt::CaseInsensitive))
+                kept << name;
+        }
+        return kept;
+    };
+    grid->setFilterText(Name, u"%a%"_s);
+    QCOMPARE(shownNames(*grid), withA(kSortedNames));
+    grid->setFilterText(Name, QString());
+    QCOMPARE(shownNames(*grid), kSortedNames);
+
+    // Rows added and changed while a filter is on take their places once it
+    // is gone, and the next filter sees them in order too.
+    grid->setFilterText(Name, u"%a%"_s);
+    people->append();
+    people->setValue(u"AD"_s, u"Ayten"_s);
+    people->post();
+    people->locate(u"AD"_s, u"Oya"_s);
+    people->edit();
+    people->setValue(u"AD"_s, u"Banu"_s);
+    people->post();
+    grid->setFilterText(Name, QString());
+    QStringList expected = kSortedNames;
+    expected.removeOne(u"Oya"_s);
+    expected.insert(1, u"Ayten"_s);
+    expected.insert(2, u"Banu"_s);
+    QCOMPARE(shownNames(*grid), expected);
+    grid->setFilterText(Name, u"%a%"_s);
+    QCOMPARE(shownNames(*grid), withA(expected));
+    grid->setFilterText(Name, QString());
+    QCOMPARE(shownNames(*grid), expected);
 }
 
 void TstUiDataGrid::rendersTurkishRows()
