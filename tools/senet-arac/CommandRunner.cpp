@@ -4,6 +4,7 @@
 
 #include "data/SetupError.h"
 #include "fb/Error.h"
+#include "report/TemplateError.h"
 #include "settings/IniWriteError.h"
 
 #include <QTextStream>
@@ -36,6 +37,8 @@ int CommandRunner::run(const std::function<void()> &command, QTextStream &err)
         return fail(err, error.message());
     } catch (const IniWriteError &error) {
         return fail(err, error.message());
+    } catch (const TemplateError &error) {
+        return fail(err, error.message());
     }
 }
 
@@ -45,6 +48,7 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac kurulum KLASOR --firma KOD --kullanici AD   (şifre standart girişten, tek satır)\n"_s
         << u"  senet-arac ornek-veri KLASOR --firma KOD --borclu N --senet M --tahsilat K [--tohum S]\n"_s
         << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
-        << u"  senet-arac demo KLASOR\n"_s;
+        << u"  senet-arac demo KLASOR\n"_s
+        << u"  senet-arac sablon-kontrol DOSYA [--kaydet CIKTI]\n"_s;
     err.flush();
 }

@@ -3,6 +3,7 @@
 #include "DemoCommand.h"
 #include "SampleDataCommand.h"
 #include "SetupCommand.h"
+#include "TemplateCheckCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
         return CommandRunner::run([&] { SampleDataCommand(out).run(rest); }, err);
     if (command == "demo"_L1)
         return CommandRunner::run([&] { DemoCommand(out).run(rest); }, err);
+    if (command == "sablon-kontrol"_L1)
+        return CommandRunner::run([&] { TemplateCheckCommand(out).run(rest); }, err);
     if (command == "tutar-yazi"_L1)
         return runAmountWordsCommand(rest, out, err);
 
