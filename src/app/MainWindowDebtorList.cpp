@@ -21,6 +21,9 @@ DataGridColumn column(const QString &caption, const QString &field, Band band, i
 QList<DataGridColumn> debtorColumns()
 {
     return {
+        DataGridColumn::constantPicture(MainWindowIcons::icon({u"avatar-default"_s, u"user-identity"_s},
+                                                              QStyle::SP_FileDialogInfoView),
+                                        Band::Left),
         column(u"Borçlu Adı"_s, u"BORCLU"_s, Band::Left, 180),
         column(u"Kefil Adı"_s, u"KEFIL"_s, Band::Middle, 160),
         column(u"Özel Kod"_s, u"OZEL_KOD"_s, Band::Middle, 80),

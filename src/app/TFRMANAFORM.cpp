@@ -7,7 +7,9 @@
 #include "MainWindowEscapeGuard.h"
 #include "MainWindowHelpCommands.h"
 #include "MainWindowNotesPage.h"
+#include "MainWindowTabLook.h"
 #include "MainWindowToolBar.h"
+#include "register/DebtorCardTab.h"
 #include "register/RegisterEditCycle.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
@@ -43,6 +45,8 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     addActions(m_commands->actions());
     new MainWindowEscapeGuard(this);
     setCentralWidget(createBody());
+    MainWindowTabLook::apply(m_upperTabs);
+    MainWindowTabLook::apply(m_lowerTabs);
     connectCommands();
     connectEditCycle();
     // The windows that follow the login are chosen as the flags stood now.
@@ -124,11 +128,12 @@ QTabWidget *TFRMANAFORM::createUpperTabs()
     m_upperTabs->setObjectName(u"upperTabs"_s);
     m_notesPage = new MainWindowNotesPage(m_data, *m_commands, m_upperTabs);
     m_upperTabs->addTab(m_notesPage, u"Senet Bilgileri"_s);
-    // The debtor cards and the print settings come with their own windows.
-    for (const QString &title : {u"Sık Kullanılan Borçlu Bilgileri"_s, u"Senet Ayarları"_s}) {
-        const int index = m_upperTabs->addTab(new QWidget(m_upperTabs), title);
-        m_upperTabs->setTabEnabled(index, false);
-    }
+    auto *cards = new DebtorCardTab(m_data, m_upperTabs);
+    connect(cards, &DebtorCardTab::upperTabRequested, this, &TFRMANAFORM::showUpperTab);
+    m_upperTabs->addTab(cards, u"Sık Kullanılan Borçlu Bilgileri"_s);
+    // The print settings come with their own tab.
+    const int settingsTab = m_upperTabs->addTab(new QWidget(m_upperTabs), u"Senet Ayarları"_s);
+    m_upperTabs->setTabEnabled(settingsTab, false);
     return m_upperTabs;
 }
 

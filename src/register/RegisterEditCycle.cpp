@@ -1,10 +1,11 @@
 #include "RegisterEditCycle.h"
 
+#include "RegisterDatabaseError.h"
+
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "ui/MessageService.h"
 
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -196,12 +197,5 @@ void RegisterEditCycle::deleteCurrentDebtor()
 
 void RegisterEditCycle::showDatabaseError(const fb::Error &error) const
 {
-    // Another desk holding the row is no fault of the data: say what to do,
-    // then what the database said.
-    const QString text = error.isLockConflict()
-                             ? u"Bu kayıt başka bir kullanıcı tarafından değiştirilmiş ve henüz kaydedilmemiş.\n"
-                               "Yaptığınız değişiklikler duruyor: o kullanıcı kaydettikten sonra tekrar kaydediniz."
-                               "\n\n"_s + error.message()
-                             : error.message();
-    MessageService::show(m_dialogParent, text, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
+    RegisterDatabaseError::show(m_dialogParent, error);
 }

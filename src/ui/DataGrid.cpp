@@ -1,10 +1,12 @@
 #include "DataGrid.h"
 
+#include "fb/DataSource.h"
+#include "fb/Dataset.h"
+#include "ui/DataGridCellDelegate.h"
 #include "ui/DataGridCurrentRowBridge.h"
 #include "ui/DataGridDatasetFilter.h"
 #include "ui/DataGridFilterHeader.h"
 #include "ui/DataGridFooter.h"
-#include "ui/DataGridSearchDelegate.h"
 #include "ui/DataGridSortModel.h"
 #include "ui/DataGridSummary.h"
 #include "ui/DataGridView.h"
@@ -38,13 +40,14 @@ QList<DatasetColumn> datasetColumns(const QList<DataGridColumn> &columns)
     return shown;
 }
 
-QList<QColor> columnColors(const QList<DataGridColumn> &columns)
+QList<int> checkColumns(const QList<DataGridColumn> &columns)
 {
-    QList<QColor> colors;
-    colors.reserve(columns.size());
-    for (const DataGridColumn &column : columns)
-        colors.append(column.textColor);
-    return colors;
+    QList<int> checks;
+    for (int column = 0; column < columns.size(); ++column) {
+        if (columns[column].kind == DataGridColumn::Kind::CheckBox && !columns[column].hidden)
+            checks.append(column);
+    }
+    return checks;
 }
 
 // Keeps two scroll bars on one value and, with `rangeToo`, one range.
@@ -71,15 +74,19 @@ DataGrid::DataGrid(fb::DataSource *source, QList<DataGridColumn> columns, QWidge
     , m_search(new DataGridIncrementalSearch(m_sortModel, m_selection, this))
     , m_filter(new DataGridDatasetFilter(m_model, this))
     , m_summary(new DataGridSummary(m_model, this))
+    , m_checkWriter(m_model, m_columns)
     , m_verticalBar(new QScrollBar(Qt::Vertical, this))
     , m_horizontalBar(new QScrollBar(Qt::Horizontal, this))
 {
     setFrameShape(QFrame::StyledPanel);
     setStyleSheet(kStyle);
-    auto *delegate = new DataGridSearchDelegate(m_search, columnColors(m_columns), this);
+    auto *delegate = new DataGridCellDelegate(m_search, m_columns, this);
     for (std::size_t band = 0; band < kBands.size(); ++band) {
         m_bands[band] = makeBand(kBands[band]);
         m_bands[band]->setItemDelegate(delegate);
+        m_bands[band]->setCheckColumns(checkColumns(m_columns));
+        connect(m_bands[band], &DataGridView::checkToggleRequested, this, &DataGrid::toggleCheck);
+        connect(m_bands[band], &QAbstractItemView::activated, this, &DataGrid::rowActivated);
     }
     new DataGridCurrentRowBridge(m_sortModel, m_selection, this);
     m_footer = new DataGridFooter(m_summary, {m_bands.begin(), m_bands.end()}, this);
@@ -162,6 +169,13 @@ void DataGrid::fitFixedBands()
         band->setFixedWidth(band->columnsWidth() + band->frameWidth() * 2);
 }
 
+void DataGrid::toggleCheck(const QModelIndex &cell)
+{
+    const int row = m_sortModel->datasetRow(cell.row());
+    if (m_checkWriter.toggle(row, cell.column(), this))
+        emit checkCellToggled(m_model->dataSource()->dataset()->currentRow(), cell.column());
+}
+
 int DataGrid::columnOf(const QString &field) const
 {
     for (int column = 0; column < m_columns.size(); ++column) {
@@ -180,6 +194,11 @@ void DataGrid::setAlternatingRowColors(bool on)
 {
     for (DataGridView *band : m_bands)
         band->setAlternatingRowColors(on);
+}
+
+void DataGrid::setColumnAutoWidth(bool on)
+{
+    m_bands[1]->setFitColumnsToWidth(on);
 }
 
 void DataGrid::setFilterPrompt(const QString &prompt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/DataGridCheckWriter.h"
 #include "ui/DataGridColumn.h"
 #include "ui/DataGridFooterItem.h"
 #include "ui/DataGridIncrementalSearch.h"
@@ -31,6 +32,8 @@ class QTableView;
 // A filter row under the captions filters the dataset itself as the user
 // types; a footer shows counts, sums and texts addressed by position;
 // typing searches the rows incrementally; rows can be sorted on a column.
+// Check-box columns are the one thing the user changes in place (see
+// DataGridColumn for the kinds of column).
 class DataGrid : public QFrame
 {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
     QTableView *bandView(DataGridColumn::Band band) const;
 
     void setAlternatingRowColors(bool on);
+    // The middle band's columns share its width in the proportions of their
+    // set widths, so it never scrolls sideways.
+    void setColumnAutoWidth(bool on);
 
     // --- filter row ---
     void setFilterPrompt(const QString &prompt);
@@ -70,11 +76,17 @@ public:
 
 signals:
     void footerRecalculated();
+    // The user changed a check box and the row was posted; `row` is the
+    // dataset's row, `column` the grid's.
+    void checkCellToggled(int row, int column);
+    // A double-click or Enter on a row, which is then the current one.
+    void rowActivated();
 
 private:
     DataGridView *makeBand(DataGridColumn::Band band);
     void linkScrolling();
     void fitFixedBands();
+    void toggleCheck(const QModelIndex &cell);
 
     QList<DataGridColumn> m_columns;
     DatasetTableModel *m_model;
@@ -83,6 +95,7 @@ private:
     DataGridIncrementalSearch *m_search;
     DataGridDatasetFilter *m_filter;
     DataGridSummary *m_summary;
+    DataGridCheckWriter m_checkWriter;
     std::array<DataGridView *, 3> m_bands{};
     QScrollBar *m_verticalBar;
     QScrollBar *m_horizontalBar;

@@ -4,6 +4,8 @@
 #include "ui/DataGridIncrementalSearch.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
 
 DataGridView::DataGridView(DataGridIncrementalSearch *search, QWidget *parent)
     : QTableView(parent)
@@ -32,8 +34,54 @@ int DataGridView::columnsWidth() const
     return m_header->length();
 }
 
+void DataGridView::setCheckColumns(QList<int> columns)
+{
+    m_checkColumns = std::move(columns);
+}
+
+void DataGridView::setFitColumnsToWidth(bool on)
+{
+    m_proportions.clear();
+    if (!on)
+        return;
+    for (int column = 0; column < m_header->count(); ++column)
+        m_proportions.append(isColumnHidden(column) ? 0 : columnWidth(column));
+    fitColumns();
+}
+
+void DataGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void DataGridView::fitColumns()
+{
+    int total = 0;
+    int last = -1;
+    for (int column = 0; column < m_proportions.size(); ++column) {
+        total += m_proportions[column];
+        if (m_proportions[column] > 0)
+            last = column;
+    }
+    if (total <= 0)
+        return;
+    const int available = viewport()->width();
+    int used = 0;
+    for (int column = 0; column < last; ++column) {
+        if (m_proportions[column] == 0)
+            continue;
+        const int width = qMax(20, available * m_proportions[column] / total);
+        setColumnWidth(column, width);
+        used += width;
+    }
+    setColumnWidth(last, qMax(20, available - used)); // the rounding remainder
+}
+
 void DataGridView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space && !m_search->isActive() && toggleCurrentCheck())
+        return;
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString text = event->text();
     if (event->key() == Qt::Key_Backspace && m_search->isActive()) {
@@ -62,4 +110,33 @@ QModelIndex DataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
             selectionModel()->setCurrentIndex(model()->index(current.row(), first), QItemSelectionModel::NoUpdate);
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+void DataGridView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    const bool onCheck = event->button() == Qt::LeftButton && m_checkColumns.contains(cell.column());
+    m_pressedCheck = onCheck ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void DataGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    const bool click = event->button() == Qt::LeftButton && m_pressedCheck.isValid() && cell == m_pressedCheck;
+    m_pressedCheck = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    // Only when pressing made the row current: a refused move keeps another row.
+    if (click && currentIndex().row() == cell.row())
+        emit checkToggleRequested(cell);
+}
+
+bool DataGridView::toggleCurrentCheck()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || m_checkColumns.isEmpty())
+        return false;
+    const int column = m_checkColumns.contains(current.column()) ? current.column() : m_checkColumns.first();
+    emit checkToggleRequested(current.siblingAtColumn(column));
+    return true;
 }

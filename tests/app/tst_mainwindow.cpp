@@ -132,7 +132,7 @@ void TestMainWindow::captionAndTabs()
     QCOMPARE(lower->tabText(2), u"Senetlerin Tümü"_s);
     QVERIFY(upper->isTabEnabled(0));
     QVERIFY(lower->isTabEnabled(0));
-    QVERIFY(!upper->isTabEnabled(1) && !upper->isTabEnabled(2));
+    QVERIFY(upper->isTabEnabled(1) && !upper->isTabEnabled(2));
     QVERIFY(!lower->isTabEnabled(1) && !lower->isTabEnabled(2));
 }
 
