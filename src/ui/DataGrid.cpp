@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -89,6 +90,10 @@ DataGrid::DataGrid(fb::DataSource *source, QList<DataGridColumn> columns, QWidge
         connect(m_bands[band], &QAbstractItemView::activated, this, &DataGrid::rowActivated);
     }
     new DataGridCurrentRowBridge(m_sortModel, m_selection, this);
+    // New rows or a new order may leave the current row out of sight; the
+    // bands must have their new sizes before it can be found.
+    connect(m_sortModel, &QAbstractItemModel::modelReset, this, &DataGrid::bringCurrentRowIntoViewSoon);
+    connect(m_sortModel, &QAbstractItemModel::layoutChanged, this, &DataGrid::bringCurrentRowIntoViewSoon);
     m_footer = new DataGridFooter(m_summary, {m_bands.begin(), m_bands.end()}, this);
     connect(m_summary, &DataGridSummary::recalculated, this, &DataGrid::footerRecalculated);
     connect(m_search, &DataGridIncrementalSearch::highlightChanged, this, [this] {
@@ -150,6 +155,7 @@ void DataGrid::linkScrolling()
             if (other != band)
                 follow(band->verticalScrollBar(), other->verticalScrollBar(), false);
         }
+        connect(band->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DataGrid::bringCurrentRowIntoView);
     }
     follow(middle->verticalScrollBar(), m_verticalBar, true);
     follow(m_verticalBar, middle->verticalScrollBar(), false);
@@ -161,6 +167,36 @@ void DataGrid::linkScrolling()
             [this](int, int maximum) { m_horizontalBar->setVisible(maximum > 0); });
     m_verticalBar->hide();
     m_horizontalBar->hide();
+}
+
+void DataGrid::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    bringCurrentRowIntoViewSoon();
+}
+
+void DataGrid::bringCurrentRowIntoViewSoon()
+{
+    m_currentRowOutOfSight = true;
+    QTimer::singleShot(0, this, &DataGrid::bringCurrentRowIntoView);
+}
+
+// Runs until the row is in sight: the bands learn their sizes and scroll
+// ranges only bit by bit after a show or a reset.
+void DataGrid::bringCurrentRowIntoView()
+{
+    const QModelIndex current = m_selection->currentIndex();
+    if (!m_currentRowOutOfSight || !current.isValid() || !isVisible())
+        return;
+    // The bands scroll together, so one of them is enough. The column is the
+    // one already at its left edge: the list moves up or down, never sideways.
+    DataGridView *band = m_bands[1]->isHidden() ? m_bands[0] : m_bands[1];
+    const QModelIndex cell = m_sortModel->index(current.row(), band->columnAt(1));
+    if (!cell.isValid())
+        return;
+    band->scrollTo(cell, QAbstractItemView::EnsureVisible);
+    const QRect row = band->visualRect(cell);
+    m_currentRowOutOfSight = row.top() < 0 || row.bottom() > band->viewport()->rect().bottom();
 }
 
 void DataGrid::fitFixedBands()

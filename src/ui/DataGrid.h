@@ -82,11 +82,16 @@ signals:
     // A double-click or Enter on a row, which is then the current one.
     void rowActivated();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     DataGridView *makeBand(DataGridColumn::Band band);
     void linkScrolling();
     void fitFixedBands();
     void toggleCheck(const QModelIndex &cell);
+    void bringCurrentRowIntoViewSoon();
+    void bringCurrentRowIntoView();
 
     QList<DataGridColumn> m_columns;
     DatasetTableModel *m_model;
@@ -98,6 +103,7 @@ private:
     DataGridCheckWriter m_checkWriter;
     std::array<DataGridView *, 3> m_bands{};
     QScrollBar *m_verticalBar;
+    bool m_currentRowOutOfSight = false;
     QScrollBar *m_horizontalBar;
     DataGridFooter *m_footer = nullptr;
 };

@@ -132,6 +132,7 @@ private slots:
     void sortsInTurkishOrder();
     void sortKeepsCurrentRowAndPlacesNewRows();
     void filteringKeepsTheSortedOrder();
+    void currentRowIsBroughtIntoView();
     void rendersTurkishRows();
 
 private:
@@ -575,6 +576,32 @@ void TstUiDataGrid::filteringKeepsTheSortedOrder()
     QCOMPARE(shownNames(*grid), withA(expected));
     grid->setFilterText(Name, QString());
     QCOMPARE(shownNames(*grid), expected);
+}
+
+void TstUiDataGrid::currentRowIsBroughtIntoView()
+{
+    const auto inSight = [this](Band which) {
+        QTableView *view = band(which);
+        const int row = grid->selectionModel()->currentIndex().row();
+        const QRect cell = view->visualRect(grid->sortModel()->index(row, view->columnAt(1)));
+        return cell.top() >= 0 && cell.bottom() <= view->viewport()->rect().bottom();
+    };
+    grid->hide();
+    grid->resize(700, 170); // a few rows in sight
+    grid->sortBy(Name);
+    QVERIFY(people->locate(u"AD"_s, u"Tarık"_s)); // last in name order
+    grid->show();
+    QTRY_VERIFY(inSight(Band::Middle));
+    QVERIFY(inSight(Band::Left) && inSight(Band::Right));
+    QCOMPARE(band(Band::Left)->verticalScrollBar()->value(), band(Band::Middle)->verticalScrollBar()->value());
+
+    // A filter that keeps the row brings it back into sight as well.
+    band(Band::Middle)->verticalScrollBar()->setValue(0);
+    QVERIFY(!inSight(Band::Middle));
+    grid->setFilterText(Name, u"%a%"_s);
+    QCOMPARE(people->text(u"AD"_s), u"Tarık"_s);
+    QTRY_VERIFY(inSight(Band::Middle));
+    QVERIFY(inSight(Band::Left));
 }
 
 void TstUiDataGrid::rendersTurkishRows()
