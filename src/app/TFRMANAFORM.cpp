@@ -10,7 +10,11 @@
 #include "MainWindowTabLook.h"
 #include "MainWindowToolBar.h"
 #include "register/DebtorCardTab.h"
+#include "register/CollectionCommands.h"
+#include "register/NoteCommands.h"
 #include "register/RegisterEditCycle.h"
+#include "register/SenetAyarlariTab.h"
+#include "register/TFrm_Taksit_Giris.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "settings/RegionalFormat.h"
@@ -35,6 +39,8 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     , m_data(data)
     , m_commands(new CommandMap(this))
     , m_cycle(new RegisterEditCycle(data, this, this))
+    , m_noteCommands(new NoteCommands(data, *m_cycle, this, this))
+    , m_collectionCommands(new CollectionCommands(data, *m_cycle, this, this))
 {
     RegionalFormat::applyToProgram();
     setWindowTitle(caption);
@@ -131,9 +137,9 @@ QTabWidget *TFRMANAFORM::createUpperTabs()
     auto *cards = new DebtorCardTab(m_data, m_upperTabs);
     connect(cards, &DebtorCardTab::upperTabRequested, this, &TFRMANAFORM::showUpperTab);
     m_upperTabs->addTab(cards, u"Sık Kullanılan Borçlu Bilgileri"_s);
-    // The print settings come with their own tab.
-    const int settingsTab = m_upperTabs->addTab(new QWidget(m_upperTabs), u"Senet Ayarları"_s);
-    m_upperTabs->setTabEnabled(settingsTab, false);
+    auto *printSettings = new SenetAyarlariTab(m_data, *m_cycle, m_upperTabs);
+    connect(printSettings, &SenetAyarlariTab::upperTabRequested, this, &TFRMANAFORM::showUpperTab);
+    m_upperTabs->addTab(printSettings, u"Senet Ayarları"_s);
     return m_upperTabs;
 }
 
@@ -158,6 +164,25 @@ void TFRMANAFORM::connectCommands()
     m_commands->connectCommand(u"Kayıt Sil"_s, [this] { m_cycle->kayitSil(); });
     m_commands->connectCommand(u"Kaydet"_s, [this] { m_cycle->kaydet(); });
     m_commands->connectCommand(u"Vazgeç"_s, [this] { m_cycle->vazgec(); });
+    m_commands->connectCommand(u"Tekli Senet Ekle"_s, [this] { m_noteCommands->tekliSenetEkle(); });
+    m_commands->connectCommand(u"Senet Kopyala"_s, [this] { m_noteCommands->senetKopyala(); });
+    m_commands->connectCommand(u"Senet Değiştir"_s, [this] { m_noteCommands->senetDegistir(); });
+    m_commands->connectCommand(u"Seçili Senedi Sil"_s, [this] { m_noteCommands->seciliSenediSil(); });
+    m_commands->connectCommand(u"Tümünü Sil"_s, [this] { m_noteCommands->tumunuSil(); });
+    m_commands->connectCommand(u"Ödendi"_s, [this] { m_noteCommands->odendi(); });
+    m_commands->connectCommand(u"Ödenmedi"_s, [this] { m_noteCommands->odenmedi(); });
+    m_commands->connectCommand(u"Tahsilat Ekle"_s, [this] { m_collectionCommands->tahsilatEkle(); });
+    m_commands->connectCommand(u"Tahsilat Değiştir"_s, [this] { m_collectionCommands->tahsilatDegistir(); });
+    m_commands->connectCommand(u"Tahsilat Sil"_s, [this] { m_collectionCommands->tahsilatSil(); });
+    connect(m_notesPage, &MainWindowNotesPage::selectAllForPrintToggled, m_noteCommands,
+            &NoteCommands::yazdirTumunuSecBirak);
+    connect(m_notesPage->notesGrid(), &DataGrid::checkCellToggled, this, [this] { m_cycle->setKayit_Degisti(1); });
+    connect(m_noteCommands, &NoteCommands::notesGridFocusRequested, m_notesPage, &MainWindowNotesPage::focusNotesGrid);
+    connect(m_collectionCommands, &CollectionCommands::collectionsGridFocusRequested, m_notesPage,
+            &MainWindowNotesPage::focusCollectionsGrid);
+    m_commands->connectCommand(u"Senet Ekle (Sıralı Senet)"_s,
+                               [this] { TFrm_Taksit_Giris::openFor(m_data, this); });
+    m_commands->connectCommand(u"Senet Ayarları"_s, [this] { showUpperTab(2); });
     m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
     m_commands->connectCommand(u"Tavus Yazılım Web Sayfası"_s, &MainWindowHelpCommands::openWebSite);
     m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);

@@ -5,10 +5,12 @@
 #include <QMainWindow>
 #include <QPair>
 
+class CollectionCommands;
 class CommandMap;
 class MainWindowDebtorList;
 class MainWindowDebtorPanel;
 class MainWindowNotesPage;
+class NoteCommands;
 class QTabWidget;
 class RegisterEditCycle;
 class TFrm_DataModule;
@@ -61,6 +63,8 @@ private:
     TFrm_DataModule &m_data;
     CommandMap *m_commands;
     RegisterEditCycle *m_cycle;
+    NoteCommands *m_noteCommands;
+    CollectionCommands *m_collectionCommands;
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;

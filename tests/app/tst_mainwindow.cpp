@@ -132,7 +132,7 @@ void TestMainWindow::captionAndTabs()
     QCOMPARE(lower->tabText(2), u"Senetlerin Tümü"_s);
     QVERIFY(upper->isTabEnabled(0));
     QVERIFY(lower->isTabEnabled(0));
-    QVERIFY(upper->isTabEnabled(1) && !upper->isTabEnabled(2));
+    QVERIFY(upper->isTabEnabled(1) && upper->isTabEnabled(2));
     QVERIFY(!lower->isTabEnabled(1) && !lower->isTabEnabled(2));
 }
 
@@ -148,7 +148,13 @@ void TestMainWindow::onlyBuiltCommandsAreEnabled()
     QStringList expected = {u"Kayıt Ekle"_s, u"Kayıt Değiştir"_s, u"Kayıt Sil"_s,
                             u"Kaydet"_s, u"Vazgeç"_s, u"Programdan Çıkış"_s,
                             u"Tavus Yazılım Web Sayfası"_s, u"Tavus Yazılım'a E-Mail Gönder"_s,
-                            u"Programın Çalıştığı Klasör"_s, u"Kimlik Sorgula"_s, u"Eğitim Videosu"_s};
+                            u"Programın Çalıştığı Klasör"_s, u"Kimlik Sorgula"_s, u"Eğitim Videosu"_s,
+                            u"Senet Ekle (Tek Senet)"_s, u"Tekli Senet Ekle"_s,
+                            u"Senet Ekle (Sıralı Senet)"_s, u"Sıralı Senet Ekle"_s,
+                            u"Senet Kopyala"_s, u"Senet Değiştir"_s,
+                            u"Senet Sil"_s, u"Seçili Senedi Sil"_s, u"Senet Sil Tümü"_s, u"Tümünü Sil"_s,
+                            u"Senet Ödendi"_s, u"Ödendi"_s, u"Senet Ödenmedi"_s, u"Ödenmedi"_s,
+                            u"Tahsilat Ekle"_s, u"Tahsilat Değiştir"_s, u"Tahsilat Sil"_s, u"Senet Ayarları"_s};
     expected.sort();
     QCOMPARE(enabled, expected);
 }

@@ -1,0 +1,57 @@
+#include "InstalmentNoteWriter.h"
+
+#include "data/FisNoCounters.h"
+#include "data/TFrm_DataModule.h"
+#include "fb/Decimal.h"
+#include "fb/Error.h"
+#include "settings/FlagText.h"
+
+using namespace Qt::StringLiterals;
+
+InstalmentNoteWriter::InstalmentNoteWriter(TFrm_DataModule &data, Plan plan)
+    : m_data(data)
+    , m_plan(std::move(plan))
+{
+}
+
+QString InstalmentNoteWriter::remarkOf(int position)
+{
+    return u"TAKSİTLER: %1.TAKSİT"_s.arg(position);
+}
+
+void InstalmentNoteWriter::postNote(int position, QDate dueDate, qint64 cents)
+{
+    // The counter as committed now, not as this window found it.
+    m_data.Tbl_Tanimlar.close();
+    m_data.Tbl_Tanimlar.open();
+
+    fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
+    notes.append();
+    try {
+        m_data.fisNoSelector = FisNoCounters::TakipNo;
+        notes.setValue(u"TAKIP_NO"_s, m_data.Fis_No());
+        notes.setValue(u"SENET_BORCLU_ID"_s, m_data.Tbl_Senet_Borclu.value(u"ID"_s));
+        notes.setValue(u"ODENDI"_s, 0);
+        notes.setValue(u"KAYIT_TARIHI"_s, m_plan.recordDate);
+        notes.setValue(u"NOTLAR"_s, remarkOf(position));
+        notes.setValue(u"PARA_BIRIMI"_s, m_plan.currency);
+        notes.setValue(u"VADE_TARIHI"_s, dueDate);
+        notes.setValue(u"TUTAR"_s, QVariant::fromValue(fb::Decimal{cents, -2}));
+        notes.setValue(u"YAZDIR"_s, FlagText::of(true));
+        notes.post();
+    } catch (const fb::Error &) {
+        notes.cancel();
+        throw;
+    }
+}
+
+void InstalmentNoteWriter::consumeTrackingNumber()
+{
+    m_data.Tbl_Senet_Tutar.refresh();
+    m_data.writeBackFisNo(FisNoCounters::TakipNo);
+}
+
+void InstalmentNoteWriter::finish()
+{
+    m_data.Tbl_Senet_Tutar.fullRefresh();
+}
