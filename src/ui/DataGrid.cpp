@@ -156,6 +156,12 @@ void DataGrid::linkScrolling()
                 follow(band->verticalScrollBar(), other->verticalScrollBar(), false);
         }
         connect(band->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DataGrid::bringCurrentRowIntoView);
+        // A band laid out after the others scrolled had its value cut to its
+        // old range: it takes up the middle band's place once it has room.
+        if (band != middle)
+            connect(band->verticalScrollBar(), &QScrollBar::rangeChanged, this, [band, middle] {
+                band->verticalScrollBar()->setValue(middle->verticalScrollBar()->value());
+            });
     }
     follow(middle->verticalScrollBar(), m_verticalBar, true);
     follow(m_verticalBar, middle->verticalScrollBar(), false);

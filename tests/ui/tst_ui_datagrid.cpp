@@ -594,6 +594,7 @@ void TstUiDataGrid::currentRowIsBroughtIntoView()
     QTRY_VERIFY(inSight(Band::Middle));
     QVERIFY(inSight(Band::Left) && inSight(Band::Right));
     QCOMPARE(band(Band::Left)->verticalScrollBar()->value(), band(Band::Middle)->verticalScrollBar()->value());
+    QCOMPARE(band(Band::Right)->verticalScrollBar()->value(), band(Band::Middle)->verticalScrollBar()->value());
 
     // A filter that keeps the row brings it back into sight as well.
     band(Band::Middle)->verticalScrollBar()->setValue(0);
