@@ -220,11 +220,11 @@ QWidget *MainWindowNotesPage::createCollectionsPanel(TFrm_DataModule &data, cons
                                  {DataGridColumn::constantPicture(collectionPicture(), Band::Left),
                                   hiddenColumn(u"ID"_s, u"ID"_s, Band::Left),
                                   hiddenColumn(QString(), QString(), Band::Left),
-                                  column(u"Tahsilat No"_s, u"TAHSILAT_NO"_s, Band::Left, 92),
-                                  column(u"Tarih"_s, u"TARIH"_s, Band::Middle, 80),
-                                  column(u"Para Birimi"_s, u"PARA_BIRIMI"_s, Band::Middle, 85),
+                                  column(u"Tahsilat No"_s, u"TAHSILAT_NO"_s, Band::Left, 84),
+                                  column(u"Tarih"_s, u"TARIH"_s, Band::Middle, 84),
+                                  column(u"Para Birimi"_s, u"PARA_BIRIMI"_s, Band::Middle, 74),
                                   column(u"Tutar"_s, u"TUTAR"_s, Band::Right, 90, amountPattern),
-                                  column(u"Notlar"_s, u"NOTLAR"_s, Band::Right, 90)},
+                                  column(u"Notlar"_s, u"NOTLAR"_s, Band::Right, 80)},
                                  panel);
     m_collections->setObjectName(u"collectionsGrid"_s);
     m_collections->setFilterRowVisible(false);

@@ -155,7 +155,8 @@ QWidget *SenetAyarlariTab::createForm()
         m_focusOrder.append(editor);
     }
 
-    m_save = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton), saveCaption, form);
+    // No picture on the button: its caption alone fills the width it is given.
+    m_save = new QPushButton(saveCaption, form);
     m_save->setObjectName(u"senetAyarKaydet"_s);
     m_save->setGeometry(SenetAyarFields::saveButtonGeometry());
     m_save->setAutoDefault(false);
