@@ -1,13 +1,13 @@
 #include "CollectionCommands.h"
 
 #include "RegisterDatabaseError.h"
+#include "RegisterDeletionQuestion.h"
 #include "RegisterEditCycle.h"
 #include "TFrm_Tahsilat.h"
 
 #include "data/FisNoCounters.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
-#include "ui/MessageService.h"
 
 #include <QDate>
 
@@ -72,15 +72,8 @@ void CollectionCommands::tahsilatDegistir()
 void CollectionCommands::tahsilatSil()
 {
     fb::Dataset &collections = m_data.Tbl_Senet_Tahsilat;
-    if (collections.isEmpty()) {
-        MessageService::show(m_dialogParent, u"Silinecek kayıt bulunamadı !"_s, u"Uyarı"_s,
-                             QMessageBox::Warning);
-        return;
-    }
-    const auto answer = MessageService::show(m_dialogParent, u"Seçili Tahsilatı silmek istiyor musunuz?"_s,
-                                             u"Dikkat"_s, QMessageBox::Warning,
-                                             QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!RegisterDeletionQuestion::confirm(m_dialogParent, !collections.isEmpty(),
+                                           u"Seçili Tahsilatı silmek istiyor musunuz?"_s))
         return;
     m_cycle.setKayit_Degisti(1);
     try {

@@ -1,13 +1,13 @@
 #include "NoteCommands.h"
 
 #include "RegisterDatabaseError.h"
+#include "RegisterDeletionQuestion.h"
 #include "RegisterEditCycle.h"
 #include "TFrm_Senet_Ekle.h"
 
 #include "data/FisNoCounters.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
-#include "ui/MessageService.h"
 
 #include <QDate>
 
@@ -36,42 +36,40 @@ void NoteCommands::tekliSenetEkle()
 {
     if (m_data.Tbl_Senet_Borclu.isEmpty())
         return;
-    fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
-    try {
-        reopenDefinitions();
+    storeNewNote([this](fb::Dataset &notes) {
         notes.last();
         notes.insert();
-        drawTrackingNumber();
         notes.setValue(u"SENET_BORCLU_ID"_s, m_data.Tbl_Senet_Borclu.value(u"ID"_s));
         notes.setValue(u"PARA_BIRIMI"_s, m_data.Tbl_Tanimlar.value(u"PARA_BIRIMI"_s));
         notes.setValue(u"ODENDI"_s, 0);
         notes.setValue(u"KAYIT_TARIHI"_s, QDate::currentDate());
         notes.setValue(u"YAZDIR"_s, u"True"_s);
-        notes.post();
-    } catch (const fb::Error &error) {
-        cancelUnstoredNote();
-        RegisterDatabaseError::show(m_dialogParent, error);
-        return;
-    }
-    m_cycle.setKayit_Degisti(1);
-    openEntryWindow(1);
+    });
 }
 
 void NoteCommands::senetKopyala()
 {
-    fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
-    if (notes.isEmpty())
+    fb::Dataset &current = m_data.Tbl_Senet_Tutar;
+    if (current.isEmpty())
         return;
     QVariantList original;
     for (const QString &column : copiedColumns)
-        original << notes.value(column);
-    try {
-        reopenDefinitions();
+        original << current.value(column);
+    storeNewNote([&original](fb::Dataset &notes) {
         notes.insert();
         for (qsizetype i = 0; i < copiedColumns.size(); ++i)
             notes.setValue(copiedColumns[i], original[i]);
-        drawTrackingNumber();
         notes.setValue(u"NOTLAR"_s, QVariant());
+    });
+}
+
+void NoteCommands::storeNewNote(const std::function<void(fb::Dataset &)> &insertAndFill)
+{
+    fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
+    try {
+        reopenDefinitions();
+        insertAndFill(notes);
+        drawTrackingNumber();
         notes.post();
     } catch (const fb::Error &error) {
         cancelUnstoredNote();
@@ -173,14 +171,7 @@ void NoteCommands::drawTrackingNumber()
 
 bool NoteCommands::confirmDeletion(const QString &question)
 {
-    if (m_data.Tbl_Senet_Tutar.isEmpty()) {
-        MessageService::show(m_dialogParent, u"Silinecek kayıt bulunamadı !"_s, u"Uyarı"_s,
-                             QMessageBox::Warning);
-        return false;
-    }
-    return MessageService::show(m_dialogParent, question, u"Dikkat"_s, QMessageBox::Warning,
-                                QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return RegisterDeletionQuestion::confirm(m_dialogParent, !m_data.Tbl_Senet_Tutar.isEmpty(), question);
 }
 
 void NoteCommands::rereadAfterDeletion()

@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
+namespace fb { class Dataset; }
 class RegisterEditCycle;
 class TFrm_DataModule;
 
@@ -32,6 +35,9 @@ signals:
     void notesGridFocusRequested();
 
 private:
+    // Stores the note `insertAndFill` starts, with the next tracking number,
+    // and opens the entry window on it.
+    void storeNewNote(const std::function<void(fb::Dataset &)> &insertAndFill);
     void reopenDefinitions();
     void drawTrackingNumber();
     bool confirmDeletion(const QString &question);

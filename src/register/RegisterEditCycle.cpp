@@ -1,6 +1,7 @@
 #include "RegisterEditCycle.h"
 
 #include "RegisterDatabaseError.h"
+#include "RegisterDeletionQuestion.h"
 
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
@@ -104,8 +105,7 @@ bool RegisterEditCycle::kaydet()
         showDatabaseError(error);
         return false;
     }
-    m_kayitDegisti = 0;
-    setDebtorPanelEnabled(false);
+    endEditing();
     return true;
 }
 
@@ -122,23 +122,14 @@ bool RegisterEditCycle::vazgec()
         showDatabaseError(error);
         return false;
     }
-    m_kayitDegisti = 0;
-    setDebtorPanelEnabled(false);
+    endEditing();
     return true;
 }
 
 void RegisterEditCycle::kayitSil()
 {
-    if (m_data.Tbl_Senet_Borclu.isEmpty()) {
-        MessageService::show(m_dialogParent, u"Silinecek kayıt bulunamadı !"_s, u"Uyarı"_s,
-                             QMessageBox::Warning);
-        return;
-    }
-    const auto answer = MessageService::show(m_dialogParent,
-                                             u"Borçlunun tüm senet ve tahsilatlarını silmek istiyor musunuz?"_s,
-                                             u"Dikkat"_s, QMessageBox::Warning,
-                                             QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!RegisterDeletionQuestion::confirm(m_dialogParent, !m_data.Tbl_Senet_Borclu.isEmpty(),
+                                           u"Borçlunun tüm senet ve tahsilatlarını silmek istiyor musunuz?"_s))
         return;
     try {
         deleteCurrentDebtor();
@@ -164,6 +155,13 @@ bool RegisterEditCycle::programdanCikis()
         return false;
     }
     return true;
+}
+
+// Kaydet or Vazgeç has settled every change.
+void RegisterEditCycle::endEditing()
+{
+    m_kayitDegisti = 0;
+    setDebtorPanelEnabled(false);
 }
 
 void RegisterEditCycle::setDebtorPanelEnabled(bool enabled)

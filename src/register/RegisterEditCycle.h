@@ -54,6 +54,7 @@ signals:
 
 private:
     void setDebtorPanelEnabled(bool enabled);
+    void endEditing();
     void postPendingEdits();
     void cancelPendingEdits();
     void deleteCurrentDebtor();
