@@ -16,6 +16,12 @@ QIcon MainWindowIcons::icon(const QStringList &themeNames, QStyle::StandardPixma
     return QApplication::style()->standardIcon(fallback);
 }
 
+QIcon MainWindowIcons::iconOf(const PictureTable &table, const QString &caption)
+{
+    const Picture picture = table.value(caption);
+    return icon(picture.themeNames, picture.fallback);
+}
+
 void MainWindowIcons::chooseFallbackTheme()
 {
     static bool chosen = false;

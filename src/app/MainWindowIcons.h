@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QStringList>
 #include <QStyle>
@@ -11,7 +12,17 @@
 class MainWindowIcons
 {
 public:
+    // The names a picture goes by in icon themes, and the style's stand-in.
+    struct Picture
+    {
+        QStringList themeNames;
+        QStyle::StandardPixmap fallback = QStyle::SP_FileIcon;
+    };
+    using PictureTable = QHash<QString, Picture>;
+
     static QIcon icon(const QStringList &themeNames, QStyle::StandardPixmap fallback);
+    // The picture `table` gives for `caption`; a plain document for others.
+    static QIcon iconOf(const PictureTable &table, const QString &caption);
 
 private:
     static void chooseFallbackTheme();

@@ -5,6 +5,7 @@
 #include "data/TFrm_DataModule.h"
 #include "register/CollectionBalance.h"
 #include "settings/RegionalFormat.h"
+#include "ui/ButtonStrip.h"
 #include "ui/DataGrid.h"
 
 #include <QAction>
@@ -56,15 +57,7 @@ QIcon collectionPicture()
 // A button strip in the light green of the register's panels.
 QWidget *buttonStrip(QWidget *parent)
 {
-    auto *strip = new QWidget(parent);
-    strip->setAutoFillBackground(true);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, QColor(0xdf, 0xf2, 0xd8));
-    strip->setPalette(palette);
-    auto *layout = new QHBoxLayout(strip);
-    layout->setContentsMargins(4, 3, 4, 3);
-    layout->setSpacing(2);
-    return strip;
+    return new ButtonStrip(QColor(0xdf, 0xf2, 0xd8), parent);
 }
 
 QToolButton *stripButton(QWidget *strip, const QString &caption)

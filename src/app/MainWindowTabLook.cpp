@@ -2,7 +2,6 @@
 
 #include "MainWindowIcons.h"
 
-#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -10,15 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TabPicture
+QIcon pictureOf(const QString &title)
 {
-    QStringList themeNames;
-    QStyle::StandardPixmap fallback;
-};
-
-TabPicture pictureOf(const QString &title)
-{
-    static const QHash<QString, TabPicture> pictures = {
+    static const MainWindowIcons::PictureTable pictures = {
         {u"Senet Bilgileri"_s, {{u"x-office-document"_s, u"text-x-generic"_s}, QStyle::SP_FileIcon}},
         {u"Sık Kullanılan Borçlu Bilgileri"_s,
          {{u"x-office-address-book"_s, u"system-users"_s}, QStyle::SP_DirHomeIcon}},
@@ -27,7 +20,7 @@ TabPicture pictureOf(const QString &title)
         {u"Vadesi Gelenler Senetler"_s, {{u"appointment-soon"_s, u"x-office-calendar"_s}, QStyle::SP_MessageBoxWarning}},
         {u"Senetlerin Tümü"_s, {{u"view-list-text"_s, u"folder-documents"_s}, QStyle::SP_FileDialogListView}},
     };
-    return pictures.value(title, TabPicture{{}, QStyle::SP_FileIcon});
+    return MainWindowIcons::iconOf(pictures, title);
 }
 
 // With pictures of this size the tabs stand 30 pixels high.
@@ -39,8 +32,6 @@ void MainWindowTabLook::apply(QTabWidget *tabs)
 {
     tabs->setIconSize(QSize(kPictureSize, kPictureSize));
     tabs->tabBar()->setMinimumHeight(30);
-    for (int index = 0; index < tabs->count(); ++index) {
-        const TabPicture picture = pictureOf(tabs->tabText(index));
-        tabs->setTabIcon(index, MainWindowIcons::icon(picture.themeNames, picture.fallback));
-    }
+    for (int index = 0; index < tabs->count(); ++index)
+        tabs->setTabIcon(index, pictureOf(tabs->tabText(index)));
 }

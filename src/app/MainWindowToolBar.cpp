@@ -13,15 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Picture
+QIcon iconOf(const QString &caption)
 {
-    QStringList themeNames;
-    QStyle::StandardPixmap fallback;
-};
-
-Picture pictureOf(const QString &caption)
-{
-    static const QHash<QString, Picture> pictures = {
+    static const MainWindowIcons::PictureTable pictures = {
         {u"Kayıt Ekle"_s, {{u"list-add"_s, u"document-new"_s}, QStyle::SP_FileDialogNewFolder}},
         {u"Kaydet"_s, {{u"document-save"_s}, QStyle::SP_DialogSaveButton}},
         {u"Vazgeç"_s, {{u"edit-undo"_s}, QStyle::SP_DialogCancelButton}},
@@ -34,13 +28,7 @@ Picture pictureOf(const QString &caption)
         {u"Rapor"_s, {{u"document-print-preview"_s, u"x-office-document"_s}, QStyle::SP_FileDialogContentsView}},
         {u"Programdan Çıkış"_s, {{u"application-exit"_s, u"system-log-out"_s}, QStyle::SP_DialogCloseButton}},
     };
-    return pictures.value(caption, Picture{{}, QStyle::SP_FileIcon});
-}
-
-QIcon iconOf(const QString &caption)
-{
-    const Picture picture = pictureOf(caption);
-    return MainWindowIcons::icon(picture.themeNames, picture.fallback);
+    return MainWindowIcons::iconOf(pictures, caption);
 }
 
 } // namespace

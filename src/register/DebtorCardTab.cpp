@@ -4,6 +4,7 @@
 #include "RegisterDatabaseError.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "ui/ButtonStrip.h"
 #include "ui/DataGrid.h"
 
 #include <QApplication>
@@ -75,15 +76,8 @@ DebtorCardTab::DebtorCardTab(TFrm_DataModule &data, QWidget *parent)
 
 QWidget *DebtorCardTab::createHeader()
 {
-    auto *strip = new QWidget(this);
+    auto *strip = new ButtonStrip(QColor(0xe6, 0xee, 0xf7), this);
     strip->setObjectName(u"cardHeader"_s);
-    strip->setAutoFillBackground(true);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, QColor(0xe6, 0xee, 0xf7));
-    strip->setPalette(palette);
-    auto *layout = new QHBoxLayout(strip);
-    layout->setContentsMargins(4, 3, 4, 3);
-    layout->setSpacing(2);
 
     QToolButton *choose = addButton(strip, u"<< Borçlu Seç"_s,
                                     themedIcon({u"go-previous"_s}, QStyle::SP_ArrowLeft));
@@ -97,7 +91,7 @@ QWidget *DebtorCardTab::createHeader()
     connect(back, &QToolButton::clicked, this, [this] { emit upperTabRequested(0); });
     addButton(strip, u"Kayıt Arama"_s, themedIcon({u"edit-find"_s}, QStyle::SP_FileDialogContentsView))
         ->setEnabled(false);
-    layout->addStretch(1);
+    strip->row()->addStretch(1);
     addButton(strip, u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton))
         ->setEnabled(false);
     return strip;
