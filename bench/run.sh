@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks, creates the large sample company once (100 000
-# debtors, 1 000 000 notes, 250 000 collections) and runs them.
+# debtors, 1 000 000 notes, 250 000 collections) and runs them. The window
+# benchmarks leave the company as they found it.
 #   bench/run.sh [DATA_FOLDER]      (default: build-bench/data)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 build=${SENET_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target senet-arac bench_datasets -j"$(nproc)"
+cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_instalments -j"$(nproc)"
 
 data=$(realpath -m "${1:-$build/data}")
 if [[ ! -e $data/FIRMA.FDB ]]; then
@@ -21,3 +22,9 @@ fi
 company=$(ls "$data"/*.Fdb | head -n 1)
 /usr/bin/time -f "bench_datasets: %e s wall, %M KB peak resident" \
     "$build/bench/bench_datasets" "$company" --tekrar 5
+# The window benchmarks need no display.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+/usr/bin/time -f "bench_mainwindow: %e s wall, %M KB peak resident" \
+    "$build/bench/bench_mainwindow" "$company"
+"$build/bench/bench_notes" "$company" --tekrar 30
+"$build/bench/bench_instalments" "$company" --tekrar 5
