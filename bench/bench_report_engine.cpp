@@ -1,0 +1,136 @@
+// Preparing a list report of N rows in memory: a page header, a master band
+// of five memos, a page footer with [Page#]/[TotalPages#] (so the report is
+// prepared twice) and a summary with a SUM. Times 10 000 and 20 000 rows
+// (target under 2 s for 10 000; doubling the rows at most doubles the time).
+//
+// usage: bench_report_engine [--tekrar N]
+// Run with QT_QPA_PLATFORM=offscreen where no display is at hand.
+
+#include "BenchFigures.h"
+#include "report/BandRelations.h"
+#include "report/ReportEngine.h"
+#include "report/ReportEvaluationContext.h"
+#include "report/ReportExpressionError.h"
+#include "report/ReportMemoryDataSource.h"
+#include "report/ReportTemplate.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <tuple>
+#include <vector>
+
+using namespace BenchFigures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTextStream out(stdout);
+
+ReportObject memo(const QString &name, double left, double width, const QString &text)
+{
+    ReportObject object;
+    object.name = name;
+    object.geometry = QRectF(left, 0.0, width, 18.0);
+    object.text = text;
+    return object;
+}
+
+ReportBand band(ReportBandKind kind, const QString &name, double top, const QList<ReportObject> &objects,
+                const QString &dataSetName = {})
+{
+    ReportBand band;
+    band.kind = kind;
+    band.name = name;
+    band.geometry = QRectF(0.0, top, 718.0, 18.0);
+    band.objects = objects;
+    band.dataSetName = dataSetName;
+    return band;
+}
+
+ReportTemplate listTemplate()
+{
+    ReportPage page;
+    page.name = u"Page1"_s;
+    ReportObject amount = memo(u"Amount"_s, 560, 120, u"[Notes.\"TUTAR\"]"_s);
+    amount.displayFormat = {ReportDisplayFormat::Kind::Numeric, u"%2.2n"_s};
+    amount.horizontalAlignment = HorizontalAlignment::Right;
+    ReportObject due = memo(u"Due"_s, 440, 110, u"[Notes.\"VADE\"]"_s);
+    due.displayFormat = {ReportDisplayFormat::Kind::DateTime, u"dd.mm.yyyy"_s};
+    page.bands = {
+        band(ReportBandKind::PageHeader, u"PageHeader1"_s, 0, {memo(u"Title"_s, 0, 400, u"Senet Listesi"_s)}),
+        band(ReportBandKind::MasterData, u"MasterData1"_s, 40,
+             {memo(u"Line"_s, 0, 50, u"[Line#]"_s), memo(u"Number"_s, 50, 90, u"[Notes.\"SENET_NO\"]"_s),
+              memo(u"Debtor"_s, 140, 290, u"[Notes.\"BORCLU\"]"_s), due, amount},
+             u"Notes"_s),
+        band(ReportBandKind::ReportSummary, u"ReportSummary1"_s, 80,
+             {memo(u"Total"_s, 400, 280, u"Toplam: [SUM(<Notes.\"TUTAR\">, MasterData1)]"_s)}),
+        band(ReportBandKind::PageFooter, u"PageFooter1"_s, 120,
+             {memo(u"Page"_s, 500, 180, u"Sayfa [Page#] / [TotalPages#]"_s)}),
+    };
+    BandRelations::resolve(page);
+    ReportTemplate reportTemplate;
+    reportTemplate.pages.append(page);
+    return reportTemplate;
+}
+
+ReportMemoryDataSource notes(int rows)
+{
+    ReportMemoryDataSource source(u"Notes"_s, {u"SENET_NO"_s, u"BORCLU"_s, u"VADE"_s, u"TUTAR"_s, u"ACIKLAMA"_s});
+    const QDate start(2024, 1, 5);
+    for (int i = 0; i < rows; ++i)
+        source.appendRow({i + 1, u"Borçlu Adı Soyadı %1"_s.arg(i % 997), start.addMonths(i % 36),
+                          1000.0 + (i % 250) * 12.5, u"Taksit"_s});
+    return source;
+}
+
+// The time to prepare the report over the rows of `source`, and its pages.
+std::pair<double, qsizetype> prepareOnce(const ReportTemplate &reportTemplate, ReportMemoryDataSource &source)
+{
+    ReportEvaluationContext context;
+    context.bind(&source);
+    qsizetype pages = 0;
+    const double time = millisecondsOf([&] { pages = ReportEngine::prepare(reportTemplate, context).pages.size(); });
+    return {time, pages};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(u"--tekrar"_s);
+    const int repeats = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 5;
+
+    try {
+        const ReportTemplate reportTemplate = listTemplate();
+        ReportMemoryDataSource smallSource = notes(10000);
+        ReportMemoryDataSource largeSource = notes(20000);
+        // The sizes alternate and the ratio is taken pair by pair, so that
+        // what else the machine does weighs on both alike.
+        std::vector<double> smallTimes, largeTimes, ratios;
+        qsizetype smallPages = 0, largePages = 0;
+        for (int i = 0; i < repeats; ++i) {
+            double small = 0.0, large = 0.0;
+            std::tie(small, smallPages) = prepareOnce(reportTemplate, smallSource);
+            std::tie(large, largePages) = prepareOnce(reportTemplate, largeSource);
+            smallTimes.push_back(small);
+            largeTimes.push_back(large);
+            ratios.push_back(large / small);
+        }
+        out << u"preparing the list report: 10 000 rows %1 ms (%2 pages), 20 000 rows %3 ms (%4 pages), "
+               "ratio %5 (medians of %6 alternating rounds)\n"_s.arg(median(smallTimes), 0, 'f', 1)
+                   .arg(smallPages)
+                   .arg(median(largeTimes), 0, 'f', 1)
+                   .arg(largePages)
+                   .arg(median(ratios), 0, 'f', 2)
+                   .arg(repeats);
+        out.flush();
+    } catch (const ReportExpressionError &e) {
+        QTextStream(stderr) << "bench_report_engine: " << e.message() << '\n';
+        return 1;
+    }
+    return 0;
+}

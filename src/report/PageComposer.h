@@ -1,0 +1,48 @@
+#pragma once
+
+#include "PreparedReport.h"
+#include "RenderedBand.h"
+
+#include <functional>
+#include <vector>
+
+struct ReportPage;
+
+// Lays printed bands down the pages of one template page: each band below
+// the last, a new page when a band does not fit above the page footer's
+// room or asks for one. Bands printed while bands are kept together wait,
+// and go to a fresh page as a whole when they do not fit where they are.
+// Starting a page is the caller's (through `breakPage`), as only it knows
+// how to print the page footer and header.
+class PageComposer
+{
+public:
+    PageComposer(const ReportPage &page, double footerHeight, std::function<void()> breakPage);
+
+    void startPage();
+    // A page header: at the top, and not counted as the page's content.
+    void placeHeader(const RenderedBand &band);
+    void place(const RenderedBand &band);
+    void placeFooter(const RenderedBand &band);
+
+    void beginKeepTogether() { ++m_keepDepth; }
+    void endKeepTogether();
+
+    int pageCount() const { return int(m_report.pages.size()); }
+    PreparedReport take() { return std::move(m_report); }
+
+private:
+    void put(const RenderedBand &band, double top);
+    void placeNow(const RenderedBand &band);
+
+    PreparedPage m_blank;
+    double m_left = 0.0;
+    double m_bodyTop = 0.0;
+    double m_bodyBottom = 0.0;
+    std::function<void()> m_breakPage;
+    PreparedReport m_report;
+    double m_y = 0.0;
+    bool m_hasContent = false;
+    int m_keepDepth = 0;
+    std::vector<RenderedBand> m_kept;
+};
