@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 build=${SENET_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_instalments -j"$(nproc)"
+cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_instalments bench_report_engine -j"$(nproc)"
 
 data=$(realpath -m "${1:-$build/data}")
 if [[ ! -e $data/FIRMA.FDB ]]; then
@@ -28,3 +28,4 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     "$build/bench/bench_mainwindow" "$company"
 "$build/bench/bench_notes" "$company" --tekrar 30
 "$build/bench/bench_instalments" "$company" --tekrar 5
+"$build/bench/bench_report_engine" --tekrar 5
