@@ -13,6 +13,7 @@ run_packages=(
 )
 test_packages=(
     firebird3.0-server
+    poppler-utils
 )
 
 packages=("${run_packages[@]}")
