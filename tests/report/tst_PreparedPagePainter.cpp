@@ -1,7 +1,7 @@
+#include "TestPictures.h"
 #include "report/PreparedPage.h"
 #include "report/PreparedPagePainter.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -43,17 +43,6 @@ bool isDark(QRgb pixel)
     return qGray(pixel) < 128;
 }
 
-QByteArray png(Qt::GlobalColor color)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 void TestPreparedPagePainter::filledRectangleWithItsFrameEdges_data()
@@ -87,7 +76,7 @@ void TestPreparedPagePainter::pictureDrawnAndUndecodableOneSkipped()
     PreparedPage page;
     page.size = pageSize;
     page.pictures.append({QByteArray("not an image"), QRectF(10, 10, 40, 40)});
-    page.pictures.append({png(Qt::red), QRectF(100, 10, 40, 40)});
+    page.pictures.append({solidColourPng(Qt::red), QRectF(100, 10, 40, 40)});
 
     const QImage image = painted(page, 2.0);
 

@@ -1,3 +1,4 @@
+#include "TestPictures.h"
 #include "ReportBuilder.h"
 
 #include "report/Fr3Reader.h"
@@ -7,7 +8,6 @@
 #include "report/ReportExpressionError.h"
 #include "report/ReportMemoryDataSource.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
@@ -42,17 +42,6 @@ ReportMemoryDataSource numberedRows(const QString &name, int count)
     for (int i = 1; i <= count; ++i)
         rows.appendRow({u"Ad %1"_s.arg(i)});
     return rows;
-}
-
-QByteArray png(Qt::GlobalColor color)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QString prepare(const ReportTemplate &reportTemplate, const QList<ReportDataSource *> &sources)
@@ -311,7 +300,7 @@ void TestReportEngine::shapesAndPicturesInPageCoordinates()
     ReportObject logo;
     logo.kind = ReportObjectKind::Picture;
     logo.geometry = QRectF(210, 0, 40, 40);
-    logo.picture = ReportPicture::fromImage(png(Qt::red));
+    logo.picture = ReportPicture::fromImage(solidColourPng(Qt::red));
     ReportObject photo;
     photo.kind = ReportObjectKind::Picture;
     photo.geometry = QRectF(260, 0, 40, 40);
@@ -320,7 +309,7 @@ void TestReportEngine::shapesAndPicturesInPageCoordinates()
     ReportBuilder builder;
     builder.band(ReportBandKind::ReportTitle, u"Title"_s, 50, {boxed, rule, logo});
     builder.band(ReportBandKind::MasterData, u"Photo"_s, 40, {photo}, u"Photos"_s);
-    ReportMemoryDataSource photos(u"Photos"_s, {u"IMAGE"_s}, {{png(Qt::blue)}});
+    ReportMemoryDataSource photos(u"Photos"_s, {u"IMAGE"_s}, {{solidColourPng(Qt::blue)}});
     ReportEvaluationContext context;
     context.bind(&photos);
 
@@ -336,9 +325,9 @@ void TestReportEngine::shapesAndPicturesInPageCoordinates()
     QCOMPARE(page.lines.at(0).from, corner + QPointF(0, 30));
     QCOMPARE(page.lines.at(0).to, corner + QPointF(200, 30));
     QCOMPARE(page.pictures.size(), 2);
-    QCOMPARE(page.pictures.at(0).image, png(Qt::red));
+    QCOMPARE(page.pictures.at(0).image, solidColourPng(Qt::red));
     QCOMPARE(page.pictures.at(0).rect, QRectF(corner + QPointF(210, 0), QSizeF(40, 40)));
-    QCOMPARE(page.pictures.at(1).image, png(Qt::blue)); // read from the row's blob field
+    QCOMPARE(page.pictures.at(1).image, solidColourPng(Qt::blue)); // read from the row's blob field
     QCOMPARE(page.pictures.at(1).rect, QRectF(corner + QPointF(260, 50), QSizeF(40, 40)));
 }
 
