@@ -1,0 +1,314 @@
+// The note templates the program ships, printed over a realistic selection
+// of three notes. Set SENET_TEMPLATE_PNG_DIR to a folder to get every
+// template's pages as PNG pictures there, to look at them.
+
+#include "NotePrintSample.h"
+#include "ProgramColumns.h"
+
+#include "printing/AmountInWords.h"
+#include "printing/ReportBindingNames.h"
+#include "report/Fr3Reader.h"
+#include "report/MemoTextMeasure.h"
+#include "report/PngExporter.h"
+#include "report/ReportEngine.h"
+#include "report/ReportEvaluationContext.h"
+#include "report/ReportUnits.h"
+#include "report/TemplateUsage.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a template prints and so what its pages must show.
+enum class Layout {
+    Notes,                 // one lira note per selected note
+    ForeignNotes,          // the same in the note's currency
+    PrePrinted,            // only the values of lira notes, for printed forms
+    PrePrintedForeign,     // the same in the note's currency
+    Schedule,              // the selected notes listed with their total
+    Contract,              // a contract over the listed notes
+    ContractWithNote,      // a contract and one note for the total
+};
+
+const QString templateFolder = QStringLiteral(SENET_TEMPLATE_DIR);
+
+// Framed so that nothing can be written before or after the digits.
+QString framed(const QString &digits)
+{
+    return u'#' + digits + u'#';
+}
+
+bool isForeign(Layout layout)
+{
+    return layout == Layout::ForeignNotes || layout == Layout::PrePrintedForeign;
+}
+
+bool printsEachNote(Layout layout)
+{
+    return layout == Layout::Notes || layout == Layout::ForeignNotes || layout == Layout::PrePrinted
+        || layout == Layout::PrePrintedForeign;
+}
+
+bool printsWording(Layout layout)
+{
+    return layout != Layout::PrePrinted && layout != Layout::PrePrintedForeign;
+}
+
+QString pageText(const PreparedPage &page)
+{
+    QStringList texts;
+    for (const PreparedText &text : page.texts)
+        texts.append(text.text);
+    return texts.join(u'\n');
+}
+
+QString reportText(const PreparedReport &report)
+{
+    QStringList pages;
+    for (const PreparedPage &page : report.pages)
+        pages.append(pageText(page));
+    return pages.join(u'\n');
+}
+
+QString templatePath(const QString &file)
+{
+    return QDir(templateFolder).filePath(file);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+
+class TestShippedTemplates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void loadsWithNothingSkipped_data() { catalogue(); }
+    void loadsWithNothingSkipped();
+    void readsOnlyWhatTheProgramProvides_data() { catalogue(); }
+    void readsOnlyWhatTheProgramProvides();
+    void printsOnItsPaper_data() { catalogue(); }
+    void printsOnItsPaper();
+    void printsEveryNoteWithItsAmountInDigitsAndWords_data() { catalogue(printsEachNote); }
+    void printsEveryNoteWithItsAmountInDigitsAndWords();
+    void namesTheParties_data() { catalogue(); }
+    void namesTheParties();
+    void printsTheTotalOfTheSelection_data() { catalogue([](Layout layout) { return !printsEachNote(layout); }); }
+    void printsTheTotalOfTheSelection();
+    void keepsEveryTextInsideItsBox_data() { catalogue(); }
+    void keepsEveryTextInsideItsBox();
+
+private:
+    // The shipped templates, or those of the layouts wanted.
+    void catalogue(const std::function<bool(Layout)> &wanted = {});
+    PreparedReport print(const QString &file, Layout layout);
+
+    std::unique_ptr<ProgramColumns> m_columns;
+};
+
+void TestShippedTemplates::initTestCase()
+{
+    m_columns = std::make_unique<ProgramColumns>();
+}
+
+void TestShippedTemplates::catalogue(const std::function<bool(Layout)> &wanted)
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QSizeF>("paper"); // millimetres, as the page lies
+    QTest::addColumn<int>("logos");
+
+    const QSizeF a4(210, 297);
+    const QSizeF a5Landscape(210, 148);
+    const QSizeF continuousForm(240, 140);
+    const QSizeF printedForm(210, 99);
+    const auto row = [&](const char *file, Layout layout, int pages, QSizeF paper, int logos = 0) {
+        if (!wanted || wanted(layout))
+            QTest::newRow(file) << QString::fromLatin1(file) << layout << pages << paper << logos;
+    };
+    row("Senet_A4.fr3", Layout::Notes, 3, a4);
+    row("Senet_A4_Resimli.fr3", Layout::Notes, 3, a4, 3);
+    row("Senet_A4_3lu.fr3", Layout::Notes, 1, a4);
+    row("Senet_A4_3lu_Resimli.fr3", Layout::Notes, 1, a4, 3);
+    row("Senet_Doviz_A4.fr3", Layout::ForeignNotes, 3, a4);
+    row("Senet_Doviz_A4_Resimli.fr3", Layout::ForeignNotes, 3, a4, 3);
+    row("Senet_A5.fr3", Layout::Notes, 3, a5Landscape);
+    row("Senet_A5_Resimli.fr3", Layout::Notes, 3, a5Landscape, 3);
+    row("Senet_Doviz_A5.fr3", Layout::ForeignNotes, 3, a5Landscape);
+    row("Senet_Doviz_A5_Resimli.fr3", Layout::ForeignNotes, 3, a5Landscape, 3);
+    row("Senet_SurekliForm.fr3", Layout::Notes, 3, continuousForm);
+    row("Senet_SurekliForm_Doviz.fr3", Layout::ForeignNotes, 3, continuousForm);
+    row("Senet_Matbu.fr3", Layout::PrePrinted, 3, printedForm);
+    row("Senet_Matbu_Doviz.fr3", Layout::PrePrintedForeign, 3, printedForm);
+    row("Sablon1.fr3", Layout::Notes, 1, a4);
+    row("Sablon2.fr3", Layout::Notes, 2, a4);
+    row("Sablon3.fr3", Layout::Notes, 3, QSizeF(297, 210), 3);
+    row("Sablon4.fr3", Layout::Schedule, 1, a4);
+    row("Sablon5.fr3", Layout::Notes, 3, QSizeF(220, 110));
+    row("Sablon6.fr3", Layout::Notes, 2, a4);
+    row("Sablon7.fr3", Layout::Notes, 3, a4);
+    row("Sablon8.fr3", Layout::Notes, 2, QSizeF(148, 210));
+    row("Sablon9.fr3", Layout::Notes, 1, a4);
+    row("Sozlesme1.fr3", Layout::Contract, 1, a4);
+    row("Sozlesme2.fr3", Layout::ContractWithNote, 1, a4);
+}
+
+PreparedReport TestShippedTemplates::print(const QString &file, Layout layout)
+{
+    const ReportTemplate loaded = Fr3Reader::load(templatePath(file));
+    NotePrintSample sample(*m_columns, isForeign(layout) ? u"USD"_s : u"TL"_s);
+    ReportEvaluationContext context;
+    sample.bindTo(context);
+    context.system().date = QDate(2026, 12, 13);
+    context.system().time = QTime(10, 30);
+    return ReportEngine::prepare(loaded, context);
+}
+
+void TestShippedTemplates::loadsWithNothingSkipped()
+{
+    QFETCH(QString, file);
+    const ReportTemplate loaded = Fr3Reader::load(templatePath(file));
+    QCOMPARE(loaded.pages.size(), 1);
+    QVERIFY(!loaded.pages.first().bands.isEmpty());
+    QStringList skipped;
+    for (const SkippedPart &part : loaded.skippedParts)
+        skipped.append(part.description);
+    QCOMPARE(skipped, QStringList());
+}
+
+void TestShippedTemplates::readsOnlyWhatTheProgramProvides()
+{
+    QFETCH(QString, file);
+    const TemplateUsage usage = TemplateUsage::of(Fr3Reader::load(templatePath(file)));
+    for (const QString &dataset : usage.datasets)
+        QVERIFY2(m_columns->provides(dataset), qPrintable(dataset));
+    for (const FieldReference &field : usage.fields) {
+        QVERIFY2(m_columns->hasField(field.dataset, field.field),
+                 qPrintable(u"%1.%2"_s.arg(field.dataset, field.field)));
+    }
+    for (const QString &variable : usage.variables)
+        QVERIFY2(ReportBindingNames::isVariable(variable), qPrintable(variable));
+    QCOMPARE(usage.templateVariables, QStringList());
+    // "Senet A4 (Döviz)" runs with the totals left as an earlier print bound them.
+    if (file == "Senet_Doviz_A4.fr3"_L1)
+        QVERIFY(!usage.datasets.contains(u"Fr_R1"_s, Qt::CaseInsensitive));
+}
+
+void TestShippedTemplates::printsOnItsPaper()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    QFETCH(int, pages);
+    QFETCH(QSizeF, paper);
+    QFETCH(int, logos);
+    const PreparedReport report = print(file, layout);
+    const QString pictureFolder = qEnvironmentVariable("SENET_TEMPLATE_PNG_DIR");
+    if (!pictureFolder.isEmpty() && QDir().mkpath(pictureFolder))
+        PngExporter::write(report, QDir(pictureFolder).filePath(QFileInfo(file).completeBaseName()));
+    QCOMPARE(report.pages.size(), pages);
+    int pictures = 0;
+    for (const PreparedPage &page : report.pages) {
+        QCOMPARE(page.size.width() / ReportUnits::perMillimetre, paper.width());
+        QCOMPARE(page.size.height() / ReportUnits::perMillimetre, paper.height());
+        pictures += int(page.pictures.size());
+        const QRectF sheet(QPointF(0, 0), page.size);
+        for (const PreparedText &text : page.texts)
+            QVERIFY2(sheet.contains(text.clip), qPrintable(text.text));
+    }
+    QCOMPARE(pictures, logos);
+}
+
+void TestShippedTemplates::printsEveryNoteWithItsAmountInDigitsAndWords()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    const PreparedReport report = print(file, layout);
+    const QString all = reportText(report);
+    for (const SampleNote &note : NotePrintSample::notes()) {
+        QCOMPARE(all.count(framed(note.digits)), 1);
+        const QString words = isForeign(layout) ? Tutar_Yazi_Doviz(0, note.amount) : Tutar_Yazi(0, note.amount);
+        QVERIFY2(all.contains(words.trimmed()), qPrintable(words));
+        QVERIFY2(all.contains(note.due.toString(u"dd.MM.yyyy"_s)), qPrintable(file));
+    }
+    if (isForeign(layout))
+        QVERIFY(all.count(u"USD"_s) >= NotePrintSample::notes().size());
+    if (!printsWording(layout))
+        return;
+    // The wording completed by the note settings' endings, on every page.
+    const QStringList wording{u"bono"_s, u"senedimin mukabilinde"_s, u"veya emrühavalesine"_s, u"ödeyeceğim."_s,
+                              u"Bedeli malen ahzolunmuştur."_s, u"kabul ederim."_s};
+    for (const PreparedPage &page : report.pages) {
+        for (const QString &part : wording)
+            QVERIFY2(pageText(page).contains(part), qPrintable(part));
+    }
+}
+
+void TestShippedTemplates::namesTheParties()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    const PreparedReport report = print(file, layout);
+    for (const PreparedPage &page : report.pages) {
+        const QString text = pageText(page);
+        for (const QString &party : {NotePrintSample::debtor(), NotePrintSample::firstGuarantor(),
+                                     NotePrintSample::secondGuarantor(), NotePrintSample::payee()}) {
+            QVERIFY2(text.contains(party, Qt::CaseInsensitive), qPrintable(party));
+        }
+        const QString court = NotePrintSample::court() + u" mahkemeleri"_s;
+        if (printsWording(layout) && layout != Layout::Schedule)
+            QVERIFY2(text.contains(court), qPrintable(court));
+    }
+}
+
+void TestShippedTemplates::printsTheTotalOfTheSelection()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    const QString all = reportText(print(file, layout));
+    for (const SampleNote &note : NotePrintSample::notes()) {
+        QVERIFY2(all.contains(note.digits), qPrintable(note.digits));
+        QVERIFY(all.contains(note.due.toString(u"dd.MM.yyyy"_s)));
+    }
+    QCOMPARE(all.count(framed(NotePrintSample::totalDigits())), 1);
+    QVERIFY(all.contains(Tutar_Yazi(0, NotePrintSample::total()).trimmed()));
+    if (layout == Layout::Contract)
+        QVERIFY(all.contains(u"muaccel"_s, Qt::CaseInsensitive));
+    if (layout == Layout::ContractWithNote)
+        QVERIFY(all.contains(u"bono"_s, Qt::CaseInsensitive));
+}
+
+// A memo that does not stretch cuts what does not fit: every text must fit
+// its box as printed, in height and, for a word longer than the line, width.
+void TestShippedTemplates::keepsEveryTextInsideItsBox()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    const PreparedReport report = print(file, layout);
+    for (const PreparedPage &page : report.pages) {
+        for (const PreparedText &text : page.texts) {
+            if (text.text.isEmpty())
+                continue;
+            const double height = MemoTextMeasure::height(text.font, text.text, text.rect.width(), text.wordWrap);
+            QVERIFY2(height <= text.rect.height() + 0.5,
+                     qPrintable(u"%1 (%2 > %3)"_s.arg(text.text).arg(height).arg(text.rect.height())));
+            const int flags = Qt::AlignLeft | Qt::AlignTop | (text.wordWrap ? Qt::TextWordWrap : 0);
+            const double width =
+                QFontMetricsF(text.font).boundingRect(QRectF(0, 0, text.rect.width(), 1e6), flags, text.text).width();
+            QVERIFY2(width <= text.rect.width() + 0.5,
+                     qPrintable(u"%1 (%2 > %3)"_s.arg(text.text).arg(width).arg(text.rect.width())));
+        }
+    }
+}
+
+QTEST_MAIN(TestShippedTemplates)
+#include "tst_ShippedTemplates.moc"
