@@ -1,9 +1,12 @@
 #include "CommandRunner.h"
 
+#include "PrintFailure.h"
 #include "UsageError.h"
 
 #include "data/SetupError.h"
 #include "fb/Error.h"
+#include "report/ReportExportError.h"
+#include "report/ReportExpressionError.h"
 #include "report/TemplateError.h"
 #include "settings/IniWriteError.h"
 
@@ -39,6 +42,12 @@ int CommandRunner::run(const std::function<void()> &command, QTextStream &err)
         return fail(err, error.message());
     } catch (const TemplateError &error) {
         return fail(err, error.message());
+    } catch (const ReportExpressionError &error) {
+        return fail(err, error.message());
+    } catch (const ReportExportError &error) {
+        return fail(err, error.message());
+    } catch (const PrintFailure &error) {
+        return fail(err, error.message());
     }
 }
 
@@ -49,6 +58,7 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac ornek-veri KLASOR --firma KOD --borclu N --senet M --tahsilat K [--tohum S]\n"_s
         << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
         << u"  senet-arac demo KLASOR\n"_s
-        << u"  senet-arac sablon-kontrol DOSYA [--kaydet CIKTI]\n"_s;
+        << u"  senet-arac sablon-kontrol DOSYA [--kaydet CIKTI]\n"_s
+        << u"  senet-arac yazdir KLASOR --firma KOD --borclu ID --komut \"MENÜ BAŞLIĞI\" --pdf DOSYA\n"_s;
     err.flush();
 }

@@ -1,21 +1,34 @@
 #include "AmountWordsCommand.h"
 #include "CommandRunner.h"
 #include "DemoCommand.h"
+#include "PrintCommand.h"
 #include "SampleDataCommand.h"
 #include "SetupCommand.h"
 #include "TemplateCheckCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments().mid(1);
+    // Printing lays text out in fonts, which takes Qt's GUI side; it opens no
+    // window, so it runs offscreen unless told otherwise.
+    const bool prints = argc > 1 && std::strcmp(argv[1], "yazdir") == 0;
+    if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (prints)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList arguments = application->arguments().mid(1);
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     QTextStream in(stdin);
@@ -30,6 +43,8 @@ int main(int argc, char *argv[])
         return CommandRunner::run([&] { DemoCommand(out).run(rest); }, err);
     if (command == "sablon-kontrol"_L1)
         return CommandRunner::run([&] { TemplateCheckCommand(out).run(rest); }, err);
+    if (command == "yazdir"_L1)
+        return CommandRunner::run([&] { PrintCommand(out).run(rest); }, err);
     if (command == "tutar-yazi"_L1)
         return runAmountWordsCommand(rest, out, err);
 

@@ -1,0 +1,41 @@
+#include "PdfReportPresenter.h"
+
+#include "PrintFailure.h"
+
+#include "report/PdfExporter.h"
+#include "report/PreparedReport.h"
+#include "report/ReportEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool printsNothing(const PreparedReport &report)
+{
+    return std::all_of(report.pages.cbegin(), report.pages.cend(), [](const PreparedPage &page) {
+        const bool blankTexts = std::all_of(page.texts.cbegin(), page.texts.cend(),
+                                            [](const PreparedText &text) { return text.text.trimmed().isEmpty(); });
+        return blankTexts && page.pictures.isEmpty() && page.lines.isEmpty() && page.rectangles.isEmpty();
+    });
+}
+
+} // namespace
+
+void PdfReportPresenter::present(ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                                 const QString &templateFile)
+{
+    const QString shownTemplate = QDir::toNativeSeparators(templateFile);
+    if (!QFileInfo::exists(templateFile))
+        throw PrintFailure(u"Şablon dosyası bulunamadı: %1. PDF yazılmadı."_s.arg(shownTemplate));
+    const PreparedReport prepared = ReportEngine::prepare(reportTemplate, context);
+    if (printsNothing(prepared))
+        throw PrintFailure(u"Rapor boş: %1 hiçbir şey yazdırmadı (borçlunun yazdırılacak senedi yok mu?). "
+                           "PDF yazılmadı."_s.arg(shownTemplate));
+    PdfExporter::write(prepared, m_pdfFile);
+    m_pageCount = int(prepared.pages.size());
+}

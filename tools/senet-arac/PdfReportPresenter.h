@@ -1,0 +1,24 @@
+#pragma once
+
+#include "report/ReportPresenter.h"
+
+#include <QString>
+
+// Prepares the report a print command shows and writes it to a PDF file in
+// place of the preview. A missing template or a report that prints nothing
+// raises PrintFailure and writes no file, so a script never archives an
+// empty page as a note.
+class PdfReportPresenter : public ReportPresenter
+{
+public:
+    explicit PdfReportPresenter(const QString &pdfFile) : m_pdfFile(pdfFile) {}
+
+    void present(ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                 const QString &templateFile) override;
+
+    int pageCount() const { return m_pageCount; }
+
+private:
+    QString m_pdfFile;
+    int m_pageCount = 0;
+};
