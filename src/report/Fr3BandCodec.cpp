@@ -69,6 +69,7 @@ std::optional<ReportBand> Fr3BandCodec::read(const XmlElement &element, Fr3ReadC
     band.startNewPage = in.flag(u"StartNewPage"_s, false);
     band.stretched = in.flag(u"Stretched"_s, false);
     band.keepTogether = in.flag(u"KeepTogether"_s, false);
+    band.reprintOnNewPage = in.flag(u"ReprintOnNewPage"_s, false);
     band.preserved = in.preserved();
 
     for (int i = 0; i < element.children.size(); ++i) {
@@ -100,6 +101,7 @@ XmlElement Fr3BandCodec::write(const ReportBand &band, QChar decimalSeparator)
     out.flag(u"StartNewPage"_s, band.startNewPage, false);
     out.flag(u"Stretched"_s, band.stretched, false);
     out.flag(u"KeepTogether"_s, band.keepTogether, false);
+    out.flag(u"ReprintOnNewPage"_s, band.reprintOnNewPage, false);
 
     QList<XmlElement> objects;
     for (const ReportObject &object : band.objects)

@@ -5,8 +5,10 @@
 
 #include <utility>
 
-PageComposer::PageComposer(const ReportPage &page, double footerHeight, std::function<void()> breakPage)
+PageComposer::PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report,
+                           std::function<void()> breakPage)
     : m_breakPage(std::move(breakPage))
+    , m_report(report)
 {
     const double unit = ReportUnits::perMillimetre;
     m_blank.size = QSizeF(page.paperWidth * unit, page.paperHeight * unit);
@@ -21,6 +23,7 @@ void PageComposer::startPage()
 {
     m_report.pages.append(m_blank);
     m_y = m_bodyTop;
+    m_footerY = m_bodyBottom;
     m_hasContent = false;
 }
 
@@ -40,7 +43,8 @@ void PageComposer::place(const RenderedBand &band)
 
 void PageComposer::placeFooter(const RenderedBand &band)
 {
-    put(band, m_bodyBottom);
+    put(band, m_footerY);
+    m_footerY += band.height;
 }
 
 void PageComposer::endKeepTogether()

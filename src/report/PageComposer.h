@@ -17,19 +17,20 @@ struct ReportPage;
 class PageComposer
 {
 public:
-    PageComposer(const ReportPage &page, double footerHeight, std::function<void()> breakPage);
+    // Pages are appended to `report`.
+    PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report,
+                 std::function<void()> breakPage);
 
     void startPage();
     // A page header: at the top, and not counted as the page's content.
     void placeHeader(const RenderedBand &band);
     void place(const RenderedBand &band);
+    // The page footer and its children, one below the other in the room
+    // kept for them at the bottom.
     void placeFooter(const RenderedBand &band);
 
     void beginKeepTogether() { ++m_keepDepth; }
     void endKeepTogether();
-
-    int pageCount() const { return int(m_report.pages.size()); }
-    PreparedReport take() { return std::move(m_report); }
 
 private:
     void put(const RenderedBand &band, double top);
@@ -40,8 +41,9 @@ private:
     double m_bodyTop = 0.0;
     double m_bodyBottom = 0.0;
     std::function<void()> m_breakPage;
-    PreparedReport m_report;
+    PreparedReport &m_report;
     double m_y = 0.0;
+    double m_footerY = 0.0;
     bool m_hasContent = false;
     int m_keepDepth = 0;
     std::vector<RenderedBand> m_kept;

@@ -82,11 +82,23 @@ void paintText(QPainter &painter, const PreparedText &text)
 {
     if (text.text.isEmpty() || !text.color.isValid())
         return;
+    // Texts follow one another in the same font and colour: setting them
+    // again would only mark the painter's state as changed.
+    if (painter.font() != text.font)
+        painter.setFont(text.font);
+    if (const QPen pen(text.color); painter.pen() != pen)
+        painter.setPen(pen);
+    // drawText already cuts a text that overflows its layout box at that
+    // box, so a clip of our own only counts where the layout box reaches
+    // outside the clip; skipping it elsewhere spares a PDF a clip path and
+    // a saved and restored state for every text.
+    if (text.clip.contains(text.rect)) {
+        painter.drawText(text.rect, alignmentFlags(text), text.text);
+        return;
+    }
     painter.save();
     // A clip the caller set (a preview's exposed area) still holds.
     painter.setClipRect(text.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.setFont(text.font);
-    painter.setPen(text.color);
     painter.drawText(text.rect, alignmentFlags(text), text.text);
     painter.restore();
 }

@@ -58,10 +58,13 @@ void ReportAggregate::reset()
 {
     m_count = 0;
     m_total.clear();
+    m_final.reset();
 }
 
 QVariant ReportAggregate::result() const
 {
+    if (m_final)
+        return *m_final;
     switch (m_kind) {
     case Kind::Count:
         return m_count;

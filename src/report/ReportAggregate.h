@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class ReportEvaluationContext;
 
@@ -19,7 +20,6 @@ class ReportAggregate
 public:
     enum class Kind { Sum, Count, Average, Minimum, Maximum };
 
-
     ReportAggregate(Kind kind, std::unique_ptr<ExpressionNode> argument, const QString &bandName, int flags);
 
     Kind kind() const { return m_kind; }
@@ -32,8 +32,12 @@ public:
     // Adds the current row: evaluates the argument, which may raise a
     // ReportExpressionError.
     void accumulate(const ReportEvaluationContext &context);
+    // Also forgets a final value shown.
     void reset();
     QVariant result() const;
+    // From now until the next reset, the result is `value`: the total a
+    // first pass found at the end of the rows, for a memo printed above them.
+    void showFinal(const QVariant &value) { m_final = value; }
 
 private:
     void add(const QVariant &value);
@@ -44,4 +48,5 @@ private:
     int m_flags;
     qint64 m_count = 0;
     QVariant m_total;
+    std::optional<QVariant> m_final;
 };

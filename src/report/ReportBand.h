@@ -28,6 +28,7 @@ struct ReportBand
     bool startNewPage = false;
     bool stretched = false;
     bool keepTogether = false;
+    bool reprintOnNewPage = false; // header, group header: again on each page its data continues on
 
     QList<ReportObject> objects;
 

@@ -1,6 +1,7 @@
 #include "ReportEngine.h"
 
 #include "CompiledBand.h"
+#include "LookAheadTotals.h"
 #include "ReportEvaluationContext.h"
 #include "ReportRun.h"
 #include "ReportTemplate.h"
@@ -18,12 +19,17 @@ struct CompiledPage
     QHash<QString, CompiledBand *> bands;
 };
 
-PreparedReport runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context)
+PreparedReport runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
+                      LookAheadTotals &lookAhead, const ReportEngine::PageReady &onPageReady)
 {
     PreparedReport report;
-    for (const CompiledPage &compiled : pages) {
-        ReportRun run(*compiled.page, compiled.bands, context);
-        report.pages += run.run(int(report.pages.size()) + 1).pages;
+    try {
+        for (const CompiledPage &compiled : pages) {
+            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, report, onPageReady);
+            run.run();
+        }
+    } catch (const ReportRun::Stopped &) {
+        // The pages so far are the answer; the page being printed is dropped.
     }
     return report;
 }
@@ -32,20 +38,33 @@ PreparedReport runAll(const std::vector<CompiledPage> &pages, ReportEvaluationCo
 
 PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context)
 {
+    return prepare(reportTemplate, context, PageReady());
+}
+
+PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                                     const PageReady &onPageReady)
+{
     std::vector<std::unique_ptr<CompiledBand>> owned;
     std::vector<CompiledPage> pages;
     bool needsPageCount = false;
+    bool needsFinalTotals = false;
     for (const ReportPage &page : reportTemplate.pages) {
         CompiledPage compiled{&page, {}};
         for (const ReportBand &band : page.bands) {
             owned.push_back(std::make_unique<CompiledBand>(band));
+            const CompiledBand &added = *owned.back();
             compiled.bands.insert(band.name, owned.back().get());
-            needsPageCount = needsPageCount || owned.back()->mentionsTotalPages();
+            needsPageCount = needsPageCount || added.mentionsTotalPages();
+            needsFinalTotals =
+                needsFinalTotals || (LookAheadTotals::isLeadingBand(band) && !added.aggregates().isEmpty());
         }
         pages.push_back(std::move(compiled));
     }
     context.system().totalPages = 0;
-    if (needsPageCount)
-        context.system().totalPages = int(runAll(pages, context).pages.size());
-    return runAll(pages, context);
+    LookAheadTotals lookAhead;
+    if (needsPageCount || needsFinalTotals) {
+        context.system().totalPages = int(runAll(pages, context, lookAhead, PageReady()).pages.size());
+        lookAhead.setPass(LookAheadTotals::Pass::Replaying);
+    }
+    return runAll(pages, context, lookAhead, onPageReady);
 }

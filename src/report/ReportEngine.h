@@ -2,6 +2,8 @@
 
 #include "PreparedReport.h"
 
+#include <functional>
+
 class ReportEvaluationContext;
 struct ReportTemplate;
 
@@ -10,13 +12,25 @@ struct ReportTemplate;
 // it; a template built in code calls BandRelations::resolve). A detail
 // source must follow its master's current row by itself, as the data layer's
 // master-detail link does; a detail band's Filter narrows it row by row, which
-// is all sources held in memory need. When a memo
-// prints [TotalPages#], the report is prepared twice, the second time
-// knowing the page count. The context's date and time are left as set.
+// is all sources held in memory need. When a memo prints [TotalPages#], or
+// a report title, header or group header prints a total of the rows below
+// it (LookAheadTotals), the report is prepared twice, the second time
+// knowing the page count and those totals. The context's date and time are
+// left as set.
 class ReportEngine
 {
 public:
+    // Called after each finished page of the pass whose pages are kept, with the
+    // pages so far; returning false stops the preparation there.
+    using PageReady = std::function<bool(const PreparedReport &preparedSoFar)>;
+
     // Throws ReportExpressionError for a text that does not compile or a
     // value that cannot be computed, naming the band and the object.
     static PreparedReport prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context);
+    // The same, telling `onPageReady` of every page as soon as it is
+    // finished. Once it returns false, preparing ends there: the pages
+    // finished so far are returned, and every source is bound again as the
+    // caller bound it, left on whatever row it had reached.
+    static PreparedReport prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                                  const PageReady &onPageReady);
 };

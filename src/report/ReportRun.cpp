@@ -2,6 +2,7 @@
 
 #include "BandRenderer.h"
 #include "CompiledBand.h"
+#include "LookAheadTotals.h"
 #include "ReportDataSource.h"
 #include "ReportEvaluationContext.h"
 #include "ReportExpressionError.h"
@@ -32,10 +33,14 @@ QVariantList currentRow(const ReportDataSource &source)
 } // namespace
 
 ReportRun::ReportRun(const ReportPage &page, const QHash<QString, CompiledBand *> &bands,
-                     ReportEvaluationContext &context)
+                     ReportEvaluationContext &context, LookAheadTotals &lookAhead, PreparedReport &report,
+                     const ReportEngine::PageReady &onPageReady)
     : m_page(page)
     , m_bands(bands)
     , m_context(context)
+    , m_lookAhead(lookAhead)
+    , m_report(report)
+    , m_onPageReady(onPageReady)
 {
     const QList<CompiledBand *> headers = bandsOf(ReportBandKind::PageHeader);
     const QList<CompiledBand *> footers = bandsOf(ReportBandKind::PageFooter);
@@ -49,24 +54,29 @@ ReportRun::ReportRun(const ReportPage &page, const QHash<QString, CompiledBand *
             m_fedBy[ReportNameKey::of(fed)].append(aggregate);
         }
     }
-    const double footerHeight = m_pageFooter ? m_pageFooter->band().geometry.height() : 0.0;
-    m_composer = std::make_unique<PageComposer>(m_page, footerHeight, [this] { breakPage(); });
+    double footerHeight = 0.0;
+    for (const CompiledBand *footer = m_pageFooter; footer; footer = childOf(*footer))
+        footerHeight += footer->band().geometry.height();
+    m_composer = std::make_unique<PageComposer>(m_page, footerHeight, report, [this] { breakPage(); });
 }
 
-PreparedReport ReportRun::run(int firstPageNumber)
+void ReportRun::run()
 {
-    m_context.system().page = firstPageNumber;
+    m_context.system().page = int(m_report.pages.size()) + 1;
     m_composer->startPage();
-    for (CompiledBand *title : bandsOf(ReportBandKind::ReportTitle))
-        show(*title);
+    const QList<CompiledBand *> titles = bandsOf(ReportBandKind::ReportTitle);
+    for (CompiledBand *title : titles)
+        showLeading(*title);
     if (m_pageHeader)
-        m_composer->placeHeader(BandRenderer::render(*m_pageHeader, m_context));
+        placeAtTop(*m_pageHeader);
     for (CompiledBand *master : bandsOf(ReportBandKind::MasterData))
         printDataBand(*master);
+    for (CompiledBand *title : titles)
+        endSpan(*title);
     for (CompiledBand *summary : bandsOf(ReportBandKind::ReportSummary))
         show(*summary);
     finishPage();
-    return m_composer->take();
+    tellPageReady();
 }
 
 QList<CompiledBand *> ReportRun::bandsOf(ReportBandKind kind, const QString &relation) const
@@ -87,6 +97,11 @@ QList<CompiledBand *> ReportRun::bandsOf(ReportBandKind kind, const QString &rel
 CompiledBand *ReportRun::bandNamed(const QString &name) const
 {
     return m_bands.value(name);
+}
+
+const CompiledBand *ReportRun::childOf(const CompiledBand &band) const
+{
+    return band.band().childName.isEmpty() ? nullptr : bandNamed(band.band().childName);
 }
 
 // The data band whose rows feed an aggregate that names none.
@@ -120,8 +135,13 @@ void ReportRun::printDataBand(CompiledBand &data)
     if (source->eof())
         return;
 
-    for (CompiledBand *header : bandsOf(ReportBandKind::Header, band.name))
-        show(*header);
+    const qsizetype reprintedBefore = m_reprinted.size();
+    const QList<CompiledBand *> headers = bandsOf(ReportBandKind::Header, band.name);
+    for (CompiledBand *header : headers) {
+        showLeading(*header);
+        if (header->band().reprintOnNewPage)
+            m_reprinted.append(header);
+    }
     const QList<CompiledBand *> groups = bandsOf(ReportBandKind::GroupHeader, band.name);
     QVariantList groupValues(groups.size());
     openGroups(groups, groupValues, 0);
@@ -144,6 +164,9 @@ void ReportRun::printDataBand(CompiledBand &data)
         }
     }
     closeGroups(groups, 0, *source, lastRow, band.name);
+    m_reprinted.resize(reprintedBefore);
+    for (CompiledBand *header : headers)
+        endSpan(*header);
 }
 
 void ReportRun::printRow(CompiledBand &data, int line)
@@ -172,7 +195,9 @@ void ReportRun::openGroups(const QList<CompiledBand *> &groups, QVariantList &va
         values[i] = groups.at(i)->condition()->evaluate(m_context);
         if (groups.at(i)->band().keepTogether)
             m_composer->beginKeepTogether();
-        show(*groups.at(i));
+        showLeading(*groups.at(i));
+        if (groups.at(i)->band().reprintOnNewPage)
+            m_reprinted.append(groups.at(i));
     }
 }
 
@@ -195,6 +220,10 @@ void ReportRun::closeGroups(const QList<CompiledBand *> &groups, qsizetype downT
     for (qsizetype i = groups.size() - 1; i >= downTo; --i) {
         for (CompiledBand *footer : bandsOf(ReportBandKind::GroupFooter, groups.at(i)->band().name))
             show(*footer);
+        // Before the kept group lands: if it moves to a new page, it brings
+        // its own header.
+        m_reprinted.removeOne(groups.at(i));
+        endSpan(*groups.at(i));
         if (groups.at(i)->band().keepTogether)
             m_composer->endKeepTogether();
     }
@@ -213,28 +242,56 @@ void ReportRun::show(const CompiledBand &band)
                 aggregate->reset();
         }
     }
-    if (!band.band().childName.isEmpty()) {
-        if (const CompiledBand *child = bandNamed(band.band().childName))
-            show(*child);
-    }
+    if (const CompiledBand *child = childOf(band))
+        show(*child);
+}
+
+// A title, header or group header: it shows the totals of the rows below it.
+void ReportRun::showLeading(const CompiledBand &band)
+{
+    m_lookAhead.spanStarts(band.aggregates());
+    show(band);
+}
+
+void ReportRun::endSpan(const CompiledBand &band)
+{
+    m_lookAhead.spanEnds(band.aggregates());
+}
+
+// Page headers and reprinted headers: above the page's content and never
+// breaking it, so a page always takes at least one band of its own.
+void ReportRun::placeAtTop(const CompiledBand &band)
+{
+    m_composer->placeHeader(BandRenderer::render(band, m_context));
+    if (const CompiledBand *child = childOf(band))
+        placeAtTop(*child);
 }
 
 void ReportRun::breakPage()
 {
     finishPage();
+    tellPageReady();
     ++m_context.system().page;
     m_composer->startPage();
     if (m_pageHeader)
-        m_composer->placeHeader(BandRenderer::render(*m_pageHeader, m_context));
+        placeAtTop(*m_pageHeader);
+    for (const CompiledBand *header : m_reprinted)
+        placeAtTop(*header);
 }
 
 void ReportRun::finishPage()
 {
-    if (!m_pageFooter)
-        return;
-    m_composer->placeFooter(BandRenderer::render(*m_pageFooter, m_context));
-    for (ReportAggregate *aggregate : m_pageFooter->aggregates()) {
-        if (!aggregate->isRunningTotal())
-            aggregate->reset();
+    for (const CompiledBand *footer = m_pageFooter; footer; footer = childOf(*footer)) {
+        m_composer->placeFooter(BandRenderer::render(*footer, m_context));
+        for (ReportAggregate *aggregate : footer->aggregates()) {
+            if (!aggregate->isRunningTotal())
+                aggregate->reset();
+        }
     }
+}
+
+void ReportRun::tellPageReady()
+{
+    if (m_onPageReady && !m_onPageReady(m_report))
+        throw Stopped();
 }

@@ -1,5 +1,7 @@
 #include "Windows1254.h"
 
+#include <QHash>
+
 namespace {
 
 // 0x80..0x9F; 0 marks the five positions the code page leaves undefined.
@@ -28,6 +30,18 @@ char16_t character(unsigned char byte)
     return byte; // the rest matches Latin-1
 }
 
+// Every character the code page holds above ASCII, and its byte.
+QHash<char16_t, char> upperBytes()
+{
+    QHash<char16_t, char> bytes;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char16_t mapped = character(static_cast<unsigned char>(byte));
+        if (mapped != 0xFFFD)
+            bytes.insert(mapped, char(byte));
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString Windows1254::decode(const QByteArray &bytes)
@@ -37,4 +51,14 @@ QString Windows1254::decode(const QByteArray &bytes)
     for (const char byte : bytes)
         text.append(QChar(character(static_cast<unsigned char>(byte))));
     return text;
+}
+
+QByteArray Windows1254::encode(QStringView text)
+{
+    static const QHash<char16_t, char> upper = upperBytes();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : upper.value(c.unicode(), '?'));
+    return bytes;
 }

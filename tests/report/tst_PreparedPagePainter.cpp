@@ -2,6 +2,7 @@
 #include "report/PreparedPage.h"
 #include "report/PreparedPagePainter.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -18,6 +19,10 @@ private slots:
     void filledRectangleWithItsFrameEdges();
     void pictureDrawnAndUndecodableOneSkipped();
     void textStaysInsideItsClip();
+    void overflowingLineIsClipped_data();
+    void overflowingLineIsClipped();
+    void fittingTextLooksAsWhenClipped_data();
+    void fittingTextLooksAsWhenClipped();
 };
 
 namespace {
@@ -41,6 +46,35 @@ QColor at(const QImage &image, QPointF reportPoint, double scale)
 bool isDark(QRgb pixel)
 {
     return qGray(pixel) < 128;
+}
+
+// A memo's text as the engine prepares it: laid out two units in from the
+// sides of its box and one from the top and bottom, clipped at the box.
+PreparedText memoText(const QString &text, const QRectF &box, int pixelSize, HorizontalAlignment horizontal,
+                      VerticalAlignment vertical, bool wordWrap)
+{
+    QFont font(u"Liberation Sans"_s);
+    font.setPixelSize(pixelSize);
+    return {text, box.adjusted(2, 1, -2, -1), box, font, QColor(Qt::black), horizontal, vertical, wordWrap};
+}
+
+// Dark pixels outside `clip`, and whether any dark pixel is inside it.
+std::pair<int, bool> darkPixels(const QImage &image, const QRectF &clip, double scale)
+{
+    const QRect pixelClip = QRectF(clip.topLeft() * scale, clip.size() * scale).toAlignedRect();
+    int outside = 0;
+    bool inside = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isDark(image.pixel(x, y)))
+                continue;
+            if (pixelClip.contains(x, y))
+                inside = true;
+            else
+                ++outside;
+        }
+    }
+    return {outside, inside};
 }
 
 } // namespace
@@ -108,6 +142,93 @@ void TestPreparedPagePainter::textStaysInsideItsClip()
         }
     }
     QVERIFY(darkInside > 20);
+}
+
+void TestPreparedPagePainter::overflowingLineIsClipped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<bool>("wordWrap");
+
+    const int top = int(VerticalAlignment::Top);
+    QTest::newRow("wider than its box") << u"WWWW MMMM ŞŞŞŞ"_s << 14 << top << false;
+    QTest::newRow("barely wider than its box") << u"MMMMMM"_s << 14 << top << false;
+    QTest::newRow("taller than its box") << u"Şİ"_s << 30 << top << true;
+    QTest::newRow("taller, centred") << u"Şİ"_s << 30 << int(VerticalAlignment::Center) << true;
+    QTest::newRow("taller, at the bottom") << u"Şİ"_s << 30 << int(VerticalAlignment::Bottom) << true;
+    QTest::newRow("second line below the box") << u"Ş\nĞ"_s << 14 << top << true;
+}
+
+// However a text overflows the memo's box, and whichever way it is aligned,
+// nothing of it shows outside the box.
+void TestPreparedPagePainter::overflowingLineIsClipped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, vertical);
+    QFETCH(bool, wordWrap);
+    const QRectF box(40, 40, 4 + QFontMetricsF(memoText({}, {}, pixelSize, {}, {}, true).font).horizontalAdvance(
+                                     u"MMMMM"_s),
+                     18);
+    PreparedPage page;
+    page.size = pageSize;
+    page.texts.append(
+        memoText(text, box, pixelSize, HorizontalAlignment::Left, VerticalAlignment(vertical), wordWrap));
+
+    const auto [outside, inside] = darkPixels(painted(page, 2.0), box, 2.0);
+
+    QCOMPARE(outside, 0);
+    QVERIFY(inside);
+}
+
+void TestPreparedPagePainter::fittingTextLooksAsWhenClipped_data()
+{
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<Qt::Alignment>("flags");
+
+    QTest::newRow("left, top") << int(HorizontalAlignment::Left) << int(VerticalAlignment::Top)
+                               << (Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("right, centred") << int(HorizontalAlignment::Right) << int(VerticalAlignment::Center)
+                                    << (Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("centred, bottom") << int(HorizontalAlignment::Center) << int(VerticalAlignment::Bottom)
+                                     << (Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+// Texts whose layout box lies inside their clip are drawn without a clip of
+// their own: they must land on exactly the pixels a clipped drawing gives.
+void TestPreparedPagePainter::fittingTextLooksAsWhenClipped()
+{
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    QFETCH(Qt::Alignment, flags);
+    const double scale = 3.0;
+    PreparedPage page;
+    page.size = pageSize;
+    page.texts.append(memoText(u"Şükrü 1.250,00"_s, QRectF(10, 10, 150, 24), 13,
+                               HorizontalAlignment(horizontal), VerticalAlignment(vertical), true));
+    page.texts.append(memoText(u"İĞDIR"_s, QRectF(10, 60, 150, 18), 14, HorizontalAlignment(horizontal),
+                               VerticalAlignment(vertical), false));
+
+    QImage expected((pageSize * scale).toSize(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        for (const PreparedText &text : page.texts) {
+            painter.save();
+            painter.setClipRect(text.clip);
+            painter.setFont(text.font);
+            painter.setPen(text.color);
+            painter.drawText(text.rect, int(flags) | (text.wordWrap ? Qt::TextWordWrap : 0), text.text);
+            painter.restore();
+        }
+    }
+
+    QCOMPARE(painted(page, scale), expected);
 }
 
 QTEST_MAIN(TestPreparedPagePainter)
