@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Dataset.h"
+
 #include <QObject>
 #include <QPointer>
 
 namespace fb {
-
-class Dataset;
 
 // The link between a dataset and what shows or follows it: grids, editors and
 // detail datasets bind to a data source, never to the dataset itself, so the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fb/DataSource.h"
 #include "report/ReportDataSource.h"
 
 #include <QPointer>
@@ -7,7 +8,6 @@
 #include <optional>
 
 namespace fb {
-class DataSource;
 class Dataset;
 } // namespace fb
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "fb/Dataset.h"
+
 #include <QList>
 #include <QPointer>
-
-namespace fb {
-class Dataset;
-} // namespace fb
 
 // Notes where datasets stand and brings them back there. A report walks the
 // datasets it prints, and a master that moves re-reads its details, which
