@@ -258,6 +258,20 @@ void setCounters(fb::Transaction &transaction, const SampleDataResult &result)
     insert.exec();
 }
 
+// A sample company prints like a real one: payee, court and the wording's
+// endings filled in, unless someone has set the note settings already.
+void fillEmptyNoteSettings(fb::Transaction &transaction)
+{
+    fb::Query update(transaction);
+    update.setSql(u"UPDATE SENET_AYAR SET SENEDIM = 'in', FIRMA = :FIRMA, EMRUHAVALE = 'sine',"
+                  " ODEYECEGIM = 'm', BEDEL = 'malen', MAHKEME = :MAHKEME, KABUL = 'm'"
+                  " WHERE SENEDIM IS NULL AND FIRMA IS NULL AND EMRUHAVALE IS NULL AND ODEYECEGIM IS NULL"
+                  " AND BEDEL IS NULL AND MAHKEME IS NULL AND KABUL IS NULL"_s);
+    update.setParam(u"FIRMA"_s, u"ÖRNEK MOBİLYA VE DEKORASYON TİC. LTD. ŞTİ."_s);
+    update.setParam(u"MAHKEME"_s, u"İSTANBUL"_s);
+    update.exec();
+}
+
 } // namespace
 
 SampleData::SampleData(fb::Database &database) : m_database(database) {}
@@ -326,6 +340,7 @@ SampleDataResult SampleData::fill(const SampleDataSize &size, const QDate &today
     if (result.collections > 0)
         result.lastCollectionNumber = number(result.collections, result.collections);
     setCounters(transaction, result);
+    fillEmptyNoteSettings(transaction);
     transaction.commit();
     return result;
 }

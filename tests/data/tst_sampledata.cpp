@@ -117,6 +117,8 @@ private slots:
     void debtorsFromCardsRepeatTheirCard();
     void contactDataHasTheProgramsForms();
     void notesArePlausible();
+    void emptyNoteSettingsGetSampleValues();
+    void noteSettingsSetByTheUserAreKept();
     void refusesADatabaseThatHoldsData();
     void refusesNotesWithoutDebtors();
     void emptySizeWritesNothing();
@@ -157,6 +159,29 @@ void TestSampleData::writesTheRequestedCounts()
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM BORCLU"_s).toInt(), 5);
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM SENET_TUTAR"_s).toInt(), 400);
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM SENET_TAHSILAT"_s).toInt(), 120);
+}
+
+void TestSampleData::emptyNoteSettingsGetSampleValues()
+{
+    const QList<QStringList> settings =
+        m_filled->rows(u"SELECT SENEDIM, EMRUHAVALE, ODEYECEGIM, BEDEL, MAHKEME, KABUL FROM SENET_AYAR"_s);
+    QCOMPARE(settings, (QList<QStringList>{{u"in"_s, u"sine"_s, u"m"_s, u"malen"_s, u"İSTANBUL"_s, u"m"_s}}));
+    QVERIFY(!m_filled->scalar(u"SELECT FIRMA FROM SENET_AYAR"_s).toString().isEmpty());
+}
+
+void TestSampleData::noteSettingsSetByTheUserAreKept()
+{
+    CompanyDatabase db;
+    {
+        fb::Transaction transaction(db.database());
+        fb::Query update(transaction);
+        update.setSql(u"UPDATE SENET_AYAR SET MAHKEME = 'ANKARA'"_s);
+        update.exec();
+        transaction.commit();
+    }
+    db.fill(smallSize(3));
+    const QList<QStringList> settings = db.rows(u"SELECT FIRMA, MAHKEME, SENEDIM FROM SENET_AYAR"_s);
+    QCOMPARE(settings, (QList<QStringList>{{u"<null>"_s, u"ANKARA"_s, u"<null>"_s}}));
 }
 
 void TestSampleData::countersHoldTheLastNumbers()
