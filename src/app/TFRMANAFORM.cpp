@@ -9,6 +9,7 @@
 #include "MainWindowNotesPage.h"
 #include "MainWindowTabLook.h"
 #include "MainWindowToolBar.h"
+#include "NotePrintMenu.h"
 #include "register/DebtorCardTab.h"
 #include "register/CollectionCommands.h"
 #include "register/NoteCommands.h"
@@ -61,6 +62,13 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     // Entries are typed in capitals unless the user switches it off.
     CapsLock::switchOn();
     placeOverWorkArea();
+}
+
+TFRMANAFORM::~TFRMANAFORM() = default;
+
+void TFRMANAFORM::connectNotePrinting(TFrm_DataModule_Rapor &reports)
+{
+    m_notePrintMenu = std::make_unique<NotePrintMenu>(*m_commands, reports, this);
 }
 
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const

@@ -5,15 +5,19 @@
 #include <QMainWindow>
 #include <QPair>
 
+#include <memory>
+
 class CollectionCommands;
 class CommandMap;
 class MainWindowDebtorList;
 class MainWindowDebtorPanel;
 class MainWindowNotesPage;
 class NoteCommands;
+class NotePrintMenu;
 class QTabWidget;
 class RegisterEditCycle;
 class TFrm_DataModule;
+class TFrm_DataModule_Rapor;
 
 // The program's working window over the logged-in company: the debtor list,
 // the current debtor's fields, notes and collections, and every command of
@@ -27,6 +31,11 @@ public:
     // The company database is open; the register's datasets open on the
     // window's first showing.
     explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
+    ~TFRMANAFORM() override;
+
+    // Makes the "Senet Yazdır" layouts usable, printing through `reports`,
+    // which must outlive the window.
+    void connectNotePrinting(TFrm_DataModule_Rapor &reports);
 
     // The "acilis.ini" switch of a window that follows the login, as it was
     // when this window was created. The due-notes and first-use windows it
@@ -65,6 +74,7 @@ private:
     RegisterEditCycle *m_cycle;
     NoteCommands *m_noteCommands;
     CollectionCommands *m_collectionCommands;
+    std::unique_ptr<NotePrintMenu> m_notePrintMenu;
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/SkippedPart.h"
+
+#include <QList>
+#include <QString>
+
+// The texts the preview shows in place of what it cannot show.
+namespace PreviewNotices {
+
+inline constexpr qsizetype listedSkippedParts = 6;
+
+// The notice bar over the pages: what the template holds that is neither
+// run nor drawn, the first few one per line; empty when nothing is skipped.
+QString skippedParts(const QList<SkippedPart> &parts);
+
+// Why a report has no page: its template file (when one is named) is
+// missing, or it printed nothing.
+QString emptyReport(const QString &templateFile);
+
+} // namespace PreviewNotices

@@ -1,0 +1,7 @@
+#include "PrinterCalibrationError.h"
+
+PrinterCalibrationError::PrinterCalibrationError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
