@@ -8,15 +8,12 @@
 // Run with QT_QPA_PLATFORM=offscreen where no display is at hand.
 
 #include "BenchFigures.h"
-#include "report/BandRelations.h"
+#include "BenchListReport.h"
 #include "report/ReportEngine.h"
 #include "report/ReportEvaluationContext.h"
-#include "report/ReportMemoryDataSource.h"
-#include "report/ReportTemplate.h"
 #include "report/preview/ReportPreviewDialog.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTextStream>
@@ -24,66 +21,13 @@
 #include <vector>
 
 using namespace BenchFigures;
+using namespace BenchListReport;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int rowsPerPage = 56; // A4 with 10 mm margins, 18-unit rows, a header and a footer
 constexpr int pages = 1000;
-
-ReportObject memo(const QString &name, double left, double width, const QString &text)
-{
-    ReportObject object;
-    object.name = name;
-    object.geometry = QRectF(left, 0.0, width, 18.0);
-    object.text = text;
-    return object;
-}
-
-ReportBand band(ReportBandKind kind, const QString &name, double top, const QList<ReportObject> &objects,
-                const QString &dataSetName = {})
-{
-    ReportBand band;
-    band.kind = kind;
-    band.name = name;
-    band.geometry = QRectF(0.0, top, 718.0, 18.0);
-    band.objects = objects;
-    band.dataSetName = dataSetName;
-    return band;
-}
-
-ReportTemplate listTemplate()
-{
-    ReportPage page;
-    page.name = u"Page1"_s;
-    ReportObject amount = memo(u"Amount"_s, 560, 120, u"[Notes.\"TUTAR\"]"_s);
-    amount.displayFormat = {ReportDisplayFormat::Kind::Numeric, u"%2.2n"_s};
-    amount.horizontalAlignment = HorizontalAlignment::Right;
-    ReportObject due = memo(u"Due"_s, 440, 110, u"[Notes.\"VADE\"]"_s);
-    due.displayFormat = {ReportDisplayFormat::Kind::DateTime, u"dd.mm.yyyy"_s};
-    page.bands = {
-        band(ReportBandKind::PageHeader, u"PageHeader1"_s, 0, {memo(u"Title"_s, 0, 400, u"Senet Listesi"_s)}),
-        band(ReportBandKind::MasterData, u"MasterData1"_s, 40,
-             {memo(u"Line"_s, 0, 50, u"[Line#]"_s), memo(u"Number"_s, 50, 90, u"[Notes.\"SENET_NO\"]"_s),
-              memo(u"Debtor"_s, 140, 290, u"[Notes.\"BORCLU\"]"_s), due, amount},
-             u"Notes"_s),
-        band(ReportBandKind::PageFooter, u"PageFooter1"_s, 120, {memo(u"Page"_s, 500, 180, u"Sayfa [Page#]"_s)}),
-    };
-    BandRelations::resolve(page);
-    ReportTemplate reportTemplate;
-    reportTemplate.pages.append(page);
-    return reportTemplate;
-}
-
-ReportMemoryDataSource notes(int rows)
-{
-    ReportMemoryDataSource source(u"Notes"_s, {u"SENET_NO"_s, u"BORCLU"_s, u"VADE"_s, u"TUTAR"_s});
-    const QDate start(2024, 1, 5);
-    for (int i = 0; i < rows; ++i)
-        source.appendRow({i + 1, u"Borçlu Adı Soyadı %1"_s.arg(i % 997), start.addMonths(i % 36),
-                          1000.0 + (i % 250) * 12.5});
-    return source;
-}
 
 // Opens the preview and returns the milliseconds until its first page was
 // painted; the preview is closed right after.
@@ -116,7 +60,7 @@ int main(int argc, char **argv)
     const int at = args.indexOf(u"--tekrar"_s);
     const int repeats = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 5;
 
-    ReportTemplate reportTemplate = listTemplate();
+    ReportTemplate reportTemplate = listTemplate(PageNumbering::PageOnly);
     ReportMemoryDataSource source = notes(rowsPerPage * pages);
     ReportEvaluationContext context;
     context.bind(&source);

@@ -1,41 +1,17 @@
 #include "MainWindowIcons.h"
 
-#include <QApplication>
-#include <QDir>
+#include "ui/ThemeIcons.h"
 
-using namespace Qt::StringLiterals;
+#include <QApplication>
 
 QIcon MainWindowIcons::icon(const QStringList &themeNames, QStyle::StandardPixmap fallback)
 {
-    chooseFallbackTheme();
-    for (const QString &name : themeNames) {
-        const QIcon themed = QIcon::fromTheme(name);
-        if (!themed.isNull())
-            return themed;
-    }
-    return QApplication::style()->standardIcon(fallback);
+    const QIcon themed = ThemeIcons::themed(themeNames);
+    return themed.isNull() ? QApplication::style()->standardIcon(fallback) : themed;
 }
 
 QIcon MainWindowIcons::iconOf(const PictureTable &table, const QString &caption)
 {
     const Picture picture = table.value(caption);
     return icon(picture.themeNames, picture.fallback);
-}
-
-void MainWindowIcons::chooseFallbackTheme()
-{
-    static bool chosen = false;
-    if (chosen)
-        return;
-    chosen = true;
-    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != u"hicolor")
-        return;
-    for (const QString &theme : {u"breeze"_s, u"Adwaita"_s}) {
-        for (const QString &folder : QIcon::themeSearchPaths()) {
-            if (QDir(folder).exists(theme + u"/index.theme"_s)) {
-                QIcon::setFallbackThemeName(theme);
-                return;
-            }
-        }
-    }
 }

@@ -6,9 +6,7 @@
 #include <QStyle>
 
 // The pictures of the main window: the first of `themeNames` the icon theme
-// has, else the style's own picture. Where the desktop names no theme (a bare
-// window manager, the offscreen platform), an installed theme of the usual
-// families stands in, so the toolbar still shows real pictures.
+// has (see ThemeIcons), else the style's own picture.
 class MainWindowIcons
 {
 public:
@@ -23,7 +21,4 @@ public:
     static QIcon icon(const QStringList &themeNames, QStyle::StandardPixmap fallback);
     // The picture `table` gives for `caption`; a plain document for others.
     static QIcon iconOf(const PictureTable &table, const QString &caption);
-
-private:
-    static void chooseFallbackTheme();
 };

@@ -1,3 +1,5 @@
+#include "ToolFolder.h"
+
 #include "data/PasswordHash.h"
 
 #include "fb/Database.h"
@@ -7,64 +9,12 @@
 #include "settings/RememberedLogin.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Outcome
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// A program folder of its own: a copy of the tool with an "Ayarlar" folder
-// holding the connection account, inside a temporary folder that also takes
-// the installations the tool makes.
-class ToolFolder
-{
-public:
-    ToolFolder()
-    {
-        QDir().mkpath(programFolder() + u"/Ayarlar"_s);
-        QFile::copy(QStringLiteral(SENET_ARAC_PATH), program());
-        QFile ini(settingsFile(u"Db_Ayar.ini"_s));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[DB_YOL]\r\nKullanici=SYSDBA\r\nSifre=test\r\n");
-    }
-
-    QString programFolder() const { return m_dir.filePath(u"program"_s); }
-    QString program() const { return programFolder() + u"/senet-arac"_s; }
-    QString settingsFile(const QString &name) const { return programFolder() + u"/Ayarlar/"_s + name; }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    Outcome run(const QStringList &arguments, const QByteArray &input = {}) const
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(program(), arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        process.waitForFinished(300000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    Outcome install(const QString &folder) const
-    {
-        return run({u"kurulum"_s, folder, u"--firma"_s, u"ACME"_s, u"--kullanici"_s, u"ALİ"_s}, "s3cret şifre\n");
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 QVariant scalar(const QString &database, const QString &sql)
 {

@@ -1,22 +1,16 @@
+#include "ToolFolder.h"
+
 #include "fb/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Outcome
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 // A copy of the tool in a program folder of its own, with the connection
 // account in "Ayarlar", note templates in "Rapor/Sablon", and an
@@ -24,27 +18,18 @@ struct Outcome
 //   7 ALİ YILMAZ: A001 (1 March) and A003 (1 January) flagged, A002 not
 //   8 AYŞE DEMİR: A004 flagged
 //   9 CAN ÖZ: nothing
-class PrintingInstallation
+class PrintingInstallation : public ToolFolder
 {
 public:
     PrintingInstallation()
     {
-        QDir().mkpath(programFolder() + u"/Ayarlar"_s);
         QDir().mkpath(programFolder() + u"/Rapor/Sablon"_s);
-        QFile::copy(QStringLiteral(SENET_ARAC_PATH), program());
-        QFile ini(programFolder() + u"/Ayarlar/Db_Ayar.ini"_s);
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[DB_YOL]\r\nKullanici=SYSDBA\r\nSifre=test\r\n");
-        const Outcome setup = run({u"kurulum"_s, installation(), u"--firma"_s, u"ACME"_s, u"--kullanici"_s, u"ALİ"_s},
-                                  "parola\n");
+        const Outcome setup = install(installation());
         QVERIFY2(setup.exitCode == 0, qPrintable(setup.err));
         seed();
     }
 
-    QString programFolder() const { return m_dir.filePath(u"program"_s); }
-    QString program() const { return programFolder() + u"/senet-arac"_s; }
-    QString installation() const { return m_dir.filePath(u"veri"_s); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString installation() const { return path(u"veri"_s); }
 
     void writeTemplate(const QString &fileName, const QString &bands) const
     {
@@ -55,18 +40,6 @@ public:
                            .append(bands)
                            .append(u"</TfrxReportPage></TfrxReport>\r\n"_s)
                            .toUtf8());
-    }
-
-    Outcome run(const QStringList &arguments, const QByteArray &input = {}) const
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(program(), arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        process.waitForFinished(300000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
     }
 
     Outcome print(const QString &debtor, const QString &caption, const QString &pdf) const
@@ -108,8 +81,6 @@ private:
             .arg(amount)
             .arg(flag);
     }
-
-    QTemporaryDir m_dir;
 };
 
 QString memo(const QString &name, int left, const QString &text)

@@ -1,32 +1,13 @@
 #include "DesignerIcons.h"
 
-#include <QDir>
+#include "ui/ThemeIcons.h"
+
 #include <QPainter>
 #include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Without a desktop session Qt knows no theme; an installed one is better
-// than none.
-void chooseFallbackTheme()
-{
-    static const bool chosen = [] {
-        if (!QIcon::themeName().isEmpty() && QIcon::themeName() != u"hicolor")
-            return true;
-        for (const QString &theme : {u"breeze"_s, u"Adwaita"_s}) {
-            for (const QString &folder : QIcon::themeSearchPaths()) {
-                if (QDir(folder).exists(theme + u"/index.theme"_s)) {
-                    QIcon::setFallbackThemeName(theme);
-                    return true;
-                }
-            }
-        }
-        return false;
-    }();
-    Q_UNUSED(chosen);
-}
 
 QIcon drawn(ReportObjectKind kind)
 {
@@ -46,23 +27,12 @@ QIcon drawn(ReportObjectKind kind)
 
 } // namespace
 
-QIcon DesignerIcons::themed(const QStringList &names)
-{
-    chooseFallbackTheme();
-    for (const QString &name : names) {
-        const QIcon icon = QIcon::fromTheme(name);
-        if (!icon.isNull())
-            return icon;
-    }
-    return {};
-}
-
 QIcon DesignerIcons::object(ReportObjectKind kind)
 {
     switch (kind) {
     case ReportObjectKind::Memo:
-    case ReportObjectKind::SystemMemo: return themed({u"insert-text"_s, u"accessories-text-editor"_s});
-    case ReportObjectKind::Picture: return themed({u"insert-image"_s, u"image-x-generic"_s});
+    case ReportObjectKind::SystemMemo: return ThemeIcons::themed({u"insert-text"_s, u"accessories-text-editor"_s});
+    case ReportObjectKind::Picture: return ThemeIcons::themed({u"insert-image"_s, u"image-x-generic"_s});
     case ReportObjectKind::Line:
     case ReportObjectKind::Shape: break;
     }

@@ -5,6 +5,7 @@
 #include "DesignCanvas.h"
 #include "DesignDocument.h"
 #include "DesignerIcons.h"
+#include "ui/ThemeIcons.h"
 #include "MemoEditorDialog.h"
 #include "ObjectEdits.h"
 #include "PageSetupDialog.h"
@@ -99,13 +100,13 @@ void ReportDesignerDialog::buildToolBar()
     m_toolBar->setIconSize(QSize(22, 22));
     m_toolBar->setStyleSheet(u"QToolBar { border-bottom: 1px solid #D5DBE3; padding: 2px 6px; }"_s);
 
-    connect(addToolAction(u"Kaydet"_s, DesignerIcons::themed({u"document-save"_s}), QKeySequence(u"Ctrl+S"_s)),
+    connect(addToolAction(u"Kaydet"_s, ThemeIcons::themed({u"document-save"_s}), QKeySequence(u"Ctrl+S"_s)),
             &QAction::triggered, this, &ReportDesignerDialog::save);
     QUndoStack &undo = m_document->undoStack();
     QAction *undoAction =
-        addToolAction(u"Geri Al"_s, DesignerIcons::themed({u"edit-undo"_s}), QKeySequence(u"Ctrl+Z"_s));
+        addToolAction(u"Geri Al"_s, ThemeIcons::themed({u"edit-undo"_s}), QKeySequence(u"Ctrl+Z"_s));
     QAction *redoAction =
-        addToolAction(u"Yinele"_s, DesignerIcons::themed({u"edit-redo"_s}), QKeySequence(u"Ctrl+Y"_s));
+        addToolAction(u"Yinele"_s, ThemeIcons::themed({u"edit-redo"_s}), QKeySequence(u"Ctrl+Y"_s));
     connect(undoAction, &QAction::triggered, &undo, &QUndoStack::undo);
     connect(redoAction, &QAction::triggered, &undo, &QUndoStack::redo);
     connect(&undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
@@ -122,7 +123,7 @@ void ReportDesignerDialog::buildToolBar()
                 [this, kind] { addObject(kind); });
     connect(addToolAction(u"Resim"_s, DesignerIcons::object(ReportObjectKind::Picture)), &QAction::triggered, this,
             &ReportDesignerDialog::choosePicture);
-    connect(addToolAction(u"Metni Düzenle"_s, DesignerIcons::themed({u"accessories-text-editor"_s})),
+    connect(addToolAction(u"Metni Düzenle"_s, ThemeIcons::themed({u"accessories-text-editor"_s})),
             &QAction::triggered, this, [this] {
                 if (!m_document->selectedObjects().isEmpty())
                     editMemoText(m_document->selectedObjects().first());
@@ -132,17 +133,17 @@ void ReportDesignerDialog::buildToolBar()
     auto *bandMenu = new QMenu(this);
     for (const ReportBandKind kind : BandKindText::all())
         bandMenu->addAction(BandKindText::menuText(kind), this, [this, kind] { chooseBand(kind); });
-    QAction *addBandAction = addToolAction(u"Bant Ekle"_s, DesignerIcons::themed({u"list-add"_s}));
+    QAction *addBandAction = addToolAction(u"Bant Ekle"_s, ThemeIcons::themed({u"list-add"_s}));
     addBandAction->setMenu(bandMenu);
     if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(addBandAction)))
         button->setPopupMode(QToolButton::InstantPopup);
-    connect(addToolAction(u"Bandı Sil"_s, DesignerIcons::themed({u"list-remove"_s})), &QAction::triggered, this,
+    connect(addToolAction(u"Bandı Sil"_s, ThemeIcons::themed({u"list-remove"_s})), &QAction::triggered, this,
             &ReportDesignerDialog::deleteCurrentBand);
     m_toolBar->addSeparator();
 
-    QAction *copy = addToolAction(u"Kopyala"_s, DesignerIcons::themed({u"edit-copy"_s}));
-    QAction *paste = addToolAction(u"Yapıştır"_s, DesignerIcons::themed({u"edit-paste"_s}));
-    QAction *remove = addToolAction(u"Sil"_s, DesignerIcons::themed({u"edit-delete"_s}));
+    QAction *copy = addToolAction(u"Kopyala"_s, ThemeIcons::themed({u"edit-copy"_s}));
+    QAction *paste = addToolAction(u"Yapıştır"_s, ThemeIcons::themed({u"edit-paste"_s}));
+    QAction *remove = addToolAction(u"Sil"_s, ThemeIcons::themed({u"edit-delete"_s}));
     // The keys themselves are the canvas's, so that Ctrl+C or Delete in a
     // property box still edit that box.
     copy->setToolTip(u"Kopyala (Ctrl+C)"_s);
@@ -153,13 +154,13 @@ void ReportDesignerDialog::buildToolBar()
     connect(remove, &QAction::triggered, m_document, &DesignDocument::deleteSelection);
     m_toolBar->addSeparator();
 
-    const QIcon pageSetupIcon = DesignerIcons::themed({u"document-page-setup"_s, u"document-properties"_s});
+    const QIcon pageSetupIcon = ThemeIcons::themed({u"document-page-setup"_s, u"document-properties"_s});
     connect(addToolAction(u"Sayfa Yapısı"_s, pageSetupIcon), &QAction::triggered, this,
             &ReportDesignerDialog::editPageSetup);
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
-    connect(addToolAction(u"Kapat"_s, DesignerIcons::themed({u"window-close"_s})), &QAction::triggered, this,
+    connect(addToolAction(u"Kapat"_s, ThemeIcons::themed({u"window-close"_s})), &QAction::triggered, this,
             &QDialog::reject);
 }
 
