@@ -5,6 +5,7 @@
 #include "fb/Transaction.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/NotePrintCommands.h"
+#include "report/PdfExporter.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void initTestCase();
     void printsTheSelectedNote_data();
     void printsTheSelectedNote();
+    void logoThatIsNoPictureLeavesTheRest();
 
 private:
     std::unique_ptr<ShippedLayoutsFixture> m_fixture;
@@ -90,6 +92,25 @@ void TestShippedNoteLayouts::printsTheSelectedNote()
     QVERIFY2(printed.contains(u"ALİ YILMAZ"_s), qPrintable(printed));
     QVERIFY(!printed.contains(u"50,25"_s)); // not selected
     QVERIFY(!printed.contains(u"200,00"_s)); // another debtor's
+}
+
+// A logo blob that holds no picture (a file of another kind stored by an
+// older program) is left out; the note itself prints and exports.
+void TestShippedNoteLayouts::logoThatIsNoPictureLeavesTheRest()
+{
+    ShippedLayoutsFixture fixture;
+    fixture.company.execCommitted(u"UPDATE SENET_AYAR SET LOGO = x'3C68746D6C3E6E6F206C6F676F3C2F68746D6C3E'"_s);
+    fixture.data().Tbl_Senet_Ayar.fullRefresh();
+    fixture.selectDebtor(1);
+
+    QVERIFY(NotePrintCommands(fixture.reports).run(u"Senet A4 Resimli"_s));
+
+    const PreparedReport &report = fixture.presenter.reports.last();
+    QCOMPARE(report.pages.size(), 1);
+    QVERIFY(joined(fixture.presenter.texts()).contains(u"#100,00#"_s));
+    const QString pdf = fixture.programDir.filePath(u"senet.pdf"_s);
+    PdfExporter::write(report, pdf);
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 QTEST_MAIN(TestShippedNoteLayouts)
