@@ -1,3 +1,4 @@
+#include "PreparedPageNames.h"
 #include "ReportBuilder.h"
 
 #include "report/Fr3Reader.h"
@@ -8,6 +9,8 @@
 #include "report/ReportMemoryDataSource.h"
 
 #include <QTest>
+
+using namespace PreparedPageNames;
 
 // Bands that come again on every page: the page header's and footer's
 // children, and headers and group headers reprinted on each page their
@@ -23,23 +26,6 @@ private slots:
 };
 
 namespace {
-
-QString lines(const QStringList &dump)
-{
-    return dump.join(u'\n') + u'\n';
-}
-
-QStringList bandsByPage(const PreparedReport &report)
-{
-    QStringList pages;
-    for (const PreparedPage &page : report.pages) {
-        QStringList names;
-        for (const PreparedBand &band : page.bands)
-            names.append(band.name);
-        pages.append(names.join(u' '));
-    }
-    return pages;
-}
 
 QStringList texts(const PreparedPage &page)
 {

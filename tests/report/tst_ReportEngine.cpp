@@ -1,4 +1,5 @@
 #include "TestPictures.h"
+#include "PreparedPageNames.h"
 #include "ReportBuilder.h"
 
 #include "report/Fr3Reader.h"
@@ -11,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
+
+using namespace PreparedPageNames;
 
 // Templates printed over rows in memory, compared as a text dump of the
 // pages (band positions and the texts they print) or by the positions that
@@ -50,24 +53,6 @@ QString prepare(const ReportTemplate &reportTemplate, const QList<ReportDataSour
     for (ReportDataSource *source : sources)
         context.bind(source);
     return PreparedReportDump::of(ReportEngine::prepare(reportTemplate, context));
-}
-
-QString lines(const QStringList &dump)
-{
-    return dump.join(u'\n') + u'\n';
-}
-
-// The bands of each page, as "page: band band ...".
-QStringList bandsByPage(const PreparedReport &report)
-{
-    QStringList pages;
-    for (const PreparedPage &page : report.pages) {
-        QStringList names;
-        for (const PreparedBand &band : page.bands)
-            names.append(band.name);
-        pages.append(names.join(u' '));
-    }
-    return pages;
 }
 
 } // namespace
