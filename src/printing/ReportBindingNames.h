@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportNameKey.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,22 +36,12 @@ public:
     static bool isDataset(const QString &name) { return contains(datasets(), name); }
     static bool isVariable(const QString &name) { return contains(variables(), name); }
 
-    static QString folded(const QString &name)
-    {
-        QString result = name;
-        for (QChar &c : result) {
-            if (c == QChar(0x0130) || c == QChar(0x0131) || c == QLatin1Char('I'))
-                c = QLatin1Char('i');
-        }
-        return result.toCaseFolded();
-    }
-
 private:
     static bool contains(const QStringList &names, const QString &name)
     {
-        const QString wanted = folded(name);
+        const QString wanted = ReportNameKey::of(name);
         for (const QString &candidate : names) {
-            if (folded(candidate) == wanted)
+            if (ReportNameKey::of(candidate) == wanted)
                 return true;
         }
         return false;

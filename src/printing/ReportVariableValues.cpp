@@ -5,6 +5,7 @@
 
 #include "data/TFrm_DataModule.h"
 #include "report/ReportExpressionError.h"
+#include "report/ReportNameKey.h"
 
 #include <array>
 
@@ -77,12 +78,12 @@ QString words(const WordVariable &variable, double amount)
 
 std::optional<QVariant> ReportVariableValues::value(const QString &name) const
 {
-    const QString key = ReportBindingNames::folded(name);
+    const QString key = ReportNameKey::of(name);
     for (const WordVariable &variable : wordVariables()) {
-        if (ReportBindingNames::folded(variable.name) == key)
+        if (ReportNameKey::of(variable.name) == key)
             return words(variable, currentAmount(m_data.*variable.query, variable.field));
     }
-    if (ReportBindingNames::folded(balanceVariable) == key)
+    if (ReportNameKey::of(balanceVariable) == key)
         return debtorBalance();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "DatasetRowKeeper.h"
 #include "ReportBindingNames.h"
+#include "report/ReportNameKey.h"
 
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
@@ -29,14 +30,14 @@ TFrm_DataModule_Rapor::~TFrm_DataModule_Rapor() = default;
 
 void TFrm_DataModule_Rapor::bind(const QString &reportDataset, fb::DataSource &source)
 {
-    const QString key = ReportBindingNames::folded(reportDataset);
+    const QString key = ReportNameKey::of(reportDataset);
     const auto bound = m_sources.find(key);
     if (bound != m_sources.end()) {
         bound->second->setSource(source);
         return;
     }
     for (const QString &name : ReportBindingNames::datasets()) {
-        if (ReportBindingNames::folded(name) == key) {
+        if (ReportNameKey::of(name) == key) {
             m_sources.emplace(key, std::make_unique<DatasetReportSource>(name, source));
             return;
         }
@@ -46,7 +47,7 @@ void TFrm_DataModule_Rapor::bind(const QString &reportDataset, fb::DataSource &s
 
 fb::DataSource *TFrm_DataModule_Rapor::binding(const QString &reportDataset) const
 {
-    const auto bound = m_sources.find(ReportBindingNames::folded(reportDataset));
+    const auto bound = m_sources.find(ReportNameKey::of(reportDataset));
     return bound == m_sources.end() ? nullptr : bound->second->source();
 }
 
@@ -90,7 +91,7 @@ void TFrm_DataModule_Rapor::show()
 
     QStringList usedDatasets;
     for (const QString &name : TemplateUsage::of(frxReport1.reportTemplate()).datasets)
-        usedDatasets.append(ReportBindingNames::folded(name));
+        usedDatasets.append(ReportNameKey::of(name));
 
     ReportEvaluationContext context;
     // The register's datasets follow the debtor a report may walk, whether

@@ -71,7 +71,7 @@ public:
     void show();
 
 private:
-    std::map<QString, std::unique_ptr<DatasetReportSource>> m_sources; // by folded name
+    std::map<QString, std::unique_ptr<DatasetReportSource>> m_sources; // by ReportNameKey
     TFrm_DataModule &m_data;
     TFrm_DataModule_Firma &m_registry;
     QString m_programFolder;

@@ -9,6 +9,7 @@
 
 #include "printing/AmountInWords.h"
 #include "printing/ReportBindingNames.h"
+#include "report/ReportNameKey.h"
 #include "report/ReportEvaluationContext.h"
 #include "report/ReportMemoryDataSource.h"
 
@@ -166,8 +167,8 @@ private:
 
     std::optional<QVariant> variable(const QString &name) const
     {
-        const QString key = ReportBindingNames::folded(name);
-        const auto is = [&](const QString &known) { return key == ReportBindingNames::folded(known); };
+        const QString key = ReportNameKey::of(name);
+        const auto is = [&](const QString &known) { return key == ReportNameKey::of(known); };
         if (is(u"Senet_Yazi"_s))
             return Tutar_Yazi(0, number(*m_notes, u"TUTAR"_s));
         if (is(u"Senet_Yazi_Doviz"_s))

@@ -7,6 +7,7 @@
 
 #include "data/DatabaseSchema.h"
 #include "printing/ReportBindingNames.h"
+#include "report/ReportNameKey.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -34,18 +35,18 @@ public:
         add(u"Fr_Firma"_s, registry, u"FIRMA_TANIM"_s);
         // The totals query names its columns "adet" and "toplam"; unquoted
         // aliases come back in capitals.
-        m_columns.insert(ReportBindingNames::folded(u"Fr_R1"_s), {u"ADET"_s, u"TOPLAM"_s});
+        m_columns.insert(ReportNameKey::of(u"Fr_R1"_s), {u"ADET"_s, u"TOPLAM"_s});
     }
 
-    bool provides(const QString &dataset) const { return m_columns.contains(ReportBindingNames::folded(dataset)); }
+    bool provides(const QString &dataset) const { return m_columns.contains(ReportNameKey::of(dataset)); }
 
     // The columns in table order; empty for a dataset note printing does not fill.
-    QStringList of(const QString &dataset) const { return m_columns.value(ReportBindingNames::folded(dataset)); }
+    QStringList of(const QString &dataset) const { return m_columns.value(ReportNameKey::of(dataset)); }
 
     bool hasField(const QString &dataset, const QString &field) const
     {
         for (const QString &column : of(dataset)) {
-            if (ReportBindingNames::folded(column) == ReportBindingNames::folded(field))
+            if (ReportNameKey::of(column) == ReportNameKey::of(field))
                 return true;
         }
         return false;
@@ -68,7 +69,7 @@ private:
             columns.append(query.value(0).toString());
         transaction.commit();
         database.close();
-        m_columns.insert(ReportBindingNames::folded(dataset), columns);
+        m_columns.insert(ReportNameKey::of(dataset), columns);
     }
 
     QTemporaryDir m_dir;
