@@ -1,5 +1,7 @@
 #include "CommandMap.h"
 
+#include "ui/TypedInput.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,12 +151,18 @@ QList<QAction *> CommandMap::actions() const
     return m_order;
 }
 
-void CommandMap::connectCommand(const QString &caption, std::function<void()> operation)
+void CommandMap::connectCommand(const QString &caption, std::function<void()> operation, Typing typing)
 {
     for (const QString &place : captionsOf(caption)) {
         QAction *command = action(place);
         Q_ASSERT_X(command, "CommandMap::connectCommand", "no command has this caption");
-        connect(command, &QAction::triggered, this, [operation] { operation(); });
+        connect(command, &QAction::triggered, this, [operation, typing] {
+            if (typing == Typing::Drop)
+                TypedInput::drop();
+            else if (!TypedInput::take())
+                return;
+            operation();
+        });
         command->setEnabled(true);
     }
 }

@@ -43,9 +43,14 @@ public:
     QAction *action(const QString &caption) const;
     QList<QAction *> actions() const;
 
+    // What a command does first with a value still being typed into an
+    // editor: stores it (and does not run when the editor refuses it), or
+    // forgets it because the command throws pending changes away.
+    enum class Typing { Take, Drop };
+
     // Runs `operation` when the command is chosen under any of its captions
     // and enables it in every place.
-    void connectCommand(const QString &caption, std::function<void()> operation);
+    void connectCommand(const QString &caption, std::function<void()> operation, Typing typing = Typing::Take);
 
     // A menu of the menu bar built from the shared actions.
     QMenu *createMenu(const QString &menuTitle, QWidget *parent) const;

@@ -171,7 +171,7 @@ void TFRMANAFORM::connectCommands()
     m_commands->connectCommand(u"Kayıt Değiştir"_s, [this] { m_cycle->kayitDegistir(); });
     m_commands->connectCommand(u"Kayıt Sil"_s, [this] { m_cycle->kayitSil(); });
     m_commands->connectCommand(u"Kaydet"_s, [this] { m_cycle->kaydet(); });
-    m_commands->connectCommand(u"Vazgeç"_s, [this] { m_cycle->vazgec(); });
+    m_commands->connectCommand(u"Vazgeç"_s, [this] { m_cycle->vazgec(); }, CommandMap::Typing::Drop);
     m_commands->connectCommand(u"Tekli Senet Ekle"_s, [this] { m_noteCommands->tekliSenetEkle(); });
     m_commands->connectCommand(u"Senet Kopyala"_s, [this] { m_noteCommands->senetKopyala(); });
     m_commands->connectCommand(u"Senet Değiştir"_s, [this] { m_noteCommands->senetDegistir(); });

@@ -6,6 +6,7 @@
 #include "fb/Error.h"
 #include "ui/ButtonStrip.h"
 #include "ui/DataGrid.h"
+#include "ui/TypedInput.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -120,6 +121,10 @@ QToolButton *DebtorCardTab::button(const QString &caption) const
 
 bool DebtorCardTab::chooseCard()
 {
+    // The button takes no focus, so a name still being typed into the
+    // debtor panel is stored before the card's data is brought in.
+    if (!TypedInput::take())
+        return false;
     if (!DebtorCardChoice(m_data, this).chooseCurrentCard())
         return false;
     emit upperTabRequested(0);

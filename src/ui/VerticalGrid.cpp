@@ -5,6 +5,7 @@
 #include "ui/EditorFactory.h"
 #include "ui/EditorMruList.h"
 #include "ui/MessageService.h"
+#include "ui/TypedInput.h"
 #include "ui/VerticalGridBinding.h"
 #include "ui/VerticalGridDelegate.h"
 #include "ui/VerticalGridPalette.h"
@@ -54,6 +55,7 @@ VerticalGrid::VerticalGrid(QWidget *parent)
     connect(m_binding, &VerticalGridBinding::valuesChanged, this, &VerticalGrid::showValues);
     connect(m_binding, &VerticalGridBinding::editEnded, this, &VerticalGrid::closeEditor);
     connect(qApp, &QApplication::focusChanged, this, &VerticalGrid::focusChanged);
+    TypedInput::enrol(this, {[this] { return commitEditor(); }, [this] { editorRevertRequested(); }});
 }
 
 VerticalGrid::~VerticalGrid()

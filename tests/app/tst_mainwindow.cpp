@@ -104,6 +104,8 @@ private slots:
     void selectingDebtorMovesRegister();
     void kayitEkleThroughTheCommand();
     void panelEditSetsChangeFlag();
+    void typedValueIsSettledByTheCommand_data();
+    void typedValueIsSettledByTheCommand();
     void escapeExitsAfterConfirmation();
     void escapeInTextEntryStaysThere();
     void closeBoxEndsWithoutQuestions();
@@ -277,19 +279,66 @@ void TestMainWindow::panelEditSetsChangeFlag()
 {
     MainWindowFixture fixture;
     fixture.show();
-    fixture.command(u"Kayıt Değiştir"_s)->trigger();
-    VerticalGrid *grid = fixture.window->debtorPanel()->grid();
-    QVERIFY(grid->editor());
-    auto *line = grid->editor()->findChild<QLineEdit *>();
-    QVERIFY(line);
-    line->setText(u"ALİ YILDIZ"_s);
-    QVERIFY(grid->commitEditor());
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QVERIFY(fixture.window->debtorPanel()->grid()->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"ALI YILDIZ"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QCOMPARE(fixture.window->editCycle()->Kayit_Degisti(), 1);
-    QCOMPARE(fixture.data().Tbl_Senet_Borclu.text(u"BORCLU"_s), u"ALİ YILDIZ"_s);
-    fixture.command(u"Kaydet"_s)->trigger();
-    QCOMPARE(fixture.company.committed(u"SELECT BORCLU FROM SENET_BORCLU WHERE ID = 1"_s).toString(),
-             u"ALİ YILDIZ"_s);
+    QCOMPARE(fixture.data().Tbl_Senet_Borclu.text(u"BORCLU"_s), u"ALI YILDIZ"_s);
+}
+
+// The commands reached by their keys and buttons leave the focus in the
+// debtor panel's editor: each settles what is typed there before it runs.
+void TestMainWindow::typedValueIsSettledByTheCommand_data()
+{
+    QTest::addColumn<Qt::Key>("start");
+    QTest::addColumn<Qt::Key>("finish"); // Qt::Key_unknown: the toolbar's Kaydet button
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("Kayıt Ekle, then F2") << Qt::Key_F5 << Qt::Key_F2 << 0 << 1;
+    QTest::newRow("Kayıt Değiştir, then F2") << Qt::Key_F6 << Qt::Key_F2 << 0 << 1;
+    QTest::newRow("Kayıt Değiştir, then the toolbar's Kaydet") << Qt::Key_F6 << Qt::Key_unknown << 0 << 1;
+    QTest::newRow("Kayıt Ekle, then Kayıt Ekle again") << Qt::Key_F5 << Qt::Key_F5 << 1 << 1;
+    QTest::newRow("Kayıt Değiştir, then Vazgeç") << Qt::Key_F6 << Qt::Key_F3 << 0 << 0;
+}
+
+void TestMainWindow::typedValueIsSettledByTheCommand()
+{
+    QFETCH(Qt::Key, start);
+    QFETCH(Qt::Key, finish);
+    QFETCH(int, questions);
+    QFETCH(int, stored);
+
+    MainWindowFixture fixture;
+    fixture.show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    ScopedMessageResponder responder(QMessageBox::Yes);
+
+    QTest::keyClick(QApplication::focusWidget(), start);
+    VerticalGrid *panel = fixture.window->debtorPanel()->grid();
+    QVERIFY(panel->isEditing());
+    QCOMPARE(panel->currentKey(), u"BORCLU"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"YAZILAN AD"_s);
+
+    if (finish == Qt::Key_unknown) {
+        auto *toolBar = fixture.window->findChild<QToolBar *>();
+        QWidget *button = toolBar->widgetForAction(fixture.command(u"Kaydet"_s));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), finish);
+    }
+
+    QCOMPARE(responder.requests().size(), questions);
+    if (questions)
+        QCOMPARE(responder.requests().at(0).text, u"Yaptığınız değişiklikleri kaydetmek istiyor musunuz?"_s);
+    QCOMPARE(fixture.company.committed(u"SELECT COUNT(*) FROM SENET_BORCLU WHERE BORCLU = 'YAZILAN AD'"_s).toInt(),
+             stored);
 }
 
 void TestMainWindow::escapeExitsAfterConfirmation()

@@ -2,6 +2,7 @@
 
 #include "fb/Decimal.h"
 #include "fb/Query.h"
+#include "ui/TypedInput.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -84,6 +85,7 @@ private slots:
     void keysMoveToTheNextEditableRow();
     void typingOnARowStartsItsEditor();
     void leavingTheGridStoresTheValue();
+    void commandsSettleTypedValues();
     void datasetCancelClosesTheEditor();
     void ellipsisStoresTypedTextThenSignals();
     void ellipsisWithoutReceiverIsDisabled();
@@ -255,6 +257,39 @@ void TstUiVerticalGrid::typingOnARowStartsItsEditor()
     QCOMPARE(f->editorLine()->text(), u"75,5"_s);
     QTest::keyClick(f->input(), Qt::Key_Return);
     QCOMPARE(f->records->decimal(u"TUTAR"_s), (fb::Decimal{7550, -2}));
+}
+
+// A command chosen by its key leaves the focus in the editor: it takes the
+// typed value itself, stops on one the editor refuses, or throws it away.
+void TstUiVerticalGrid::commandsSettleTypedValues()
+{
+    f->startEditing();
+    QSignalSpy edited(f->grid, &VerticalGrid::valueEdited);
+    f->typeInto(u"BORCLU"_s, u"Başka"_s);
+    QVERIFY(TypedInput::take());
+    QCOMPARE(f->records->value(u"BORCLU"_s).toString(), u"Başka"_s);
+    QCOMPARE(edited.count(), 1);
+    QVERIFY(f->grid->isEditing());
+
+    const QVariant amount = f->records->value(u"TUTAR"_s);
+    QVERIFY(f->grid->focusRow(u"TUTAR"_s));
+    f->editorLine()->selectAll();
+    typeText(f->input(), u"on lira"_s);
+    QVERIFY(!TypedInput::take());
+    QCOMPARE(f->takeMessages().size(), 1);
+    QCOMPARE(f->records->value(u"TUTAR"_s), amount);
+    QCOMPARE(f->editorLine()->text(), u"on lira"_s);
+    QVERIFY(f->editorLine()->hasFocus());
+
+    TypedInput::drop();
+    QVERIFY(f->editorLine()->text() != u"on lira"_s);
+    QVERIFY(TypedInput::take());
+    QCOMPARE(f->records->value(u"TUTAR"_s), amount);
+    QCOMPARE(edited.count(), 1);
+
+    // A grid that is gone is no longer asked.
+    f->window.reset();
+    QVERIFY(TypedInput::take());
 }
 
 void TstUiVerticalGrid::leavingTheGridStoresTheValue()
