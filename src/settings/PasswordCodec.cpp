@@ -1,6 +1,6 @@
 #include "settings/PasswordCodec.h"
 
-#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -47,21 +47,37 @@ QByteArray decodeBytes(const QString &stored)
     return result;
 }
 
+// The length of `bytes` without a character cut short at its end.
+qsizetype wholeUtf8Length(const QByteArray &bytes)
+{
+    qsizetype start = bytes.size();
+    while (start > 0 && (uchar(bytes.at(start - 1)) & 0xC0) == 0x80)
+        --start; // continuation bytes
+    if (start == 0)
+        return 0;
+    const uchar lead = uchar(bytes.at(start - 1));
+    const qsizetype needed = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return bytes.size() - (start - 1) >= needed ? bytes.size() : start - 1;
+}
+
 } // namespace
 
 QString PasswordCodec::encode(const QString &password)
 {
-    return encodeBytes(password.toUtf8());
+    const bool oneByteEach = std::all_of(password.cbegin(), password.cend(),
+                                         [](QChar c) { return c.unicode() <= 0xFF; });
+    if (oneByteEach)
+        return encodeBytes(password.toLatin1());
+    return utf8Mark + encodeBytes(password.toUtf8());
 }
 
 QString PasswordCodec::decode(const QString &stored)
 {
-    const QByteArray bytes = decodeBytes(stored);
-    // Bytes EF BB BF are a password's own text here, not a byte order mark.
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    if (!stored.startsWith(utf8Mark))
+        return QString::fromLatin1(decodeBytes(stored));
+    QByteArray bytes = decodeBytes(stored.mid(1));
+    bytes.truncate(wholeUtf8Length(bytes));
+    return QString::fromUtf8(bytes);
 }
 
 QStringView PasswordCodec::alphabet()

@@ -8,18 +8,20 @@
 // password from being read at a glance; the file holding it is what must be
 // protected (see RememberedLogin).
 //
-// The packing is defined for codes 0..255. A password is therefore encoded
-// as its UTF-8 bytes: ASCII passwords encode exactly as the packing says, and
-// Turkish letters such as "ş" or "İ" survive. Decoded bytes that are not
-// valid UTF-8 (text stored by older installations, or a damaged value) are
-// taken as character codes 0..255 one by one.
+// The packing is defined for codes 0..255, one byte each. A password with a
+// character beyond them (Turkish letters such as "ş" or "İ") is stored as
+// its UTF-8 bytes behind a leading utf8Mark, a character outside the
+// alphabet, so the two forms are never confused.
 class PasswordCodec
 {
 public:
     static QString encode(const QString &password);
     // Stops at the first character outside the alphabet; trailing bits that
-    // do not make a whole byte are dropped.
+    // do not make a whole byte, and bytes that do not make a whole UTF-8
+    // character, are dropped.
     static QString decode(const QString &stored);
+
+    static constexpr QChar utf8Mark = u'~';
 
     // Symbol i of the packing; no blanks, quotes, "=", ";" or brackets, so
     // the text survives an INI file unchanged.

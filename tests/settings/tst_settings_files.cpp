@@ -49,7 +49,8 @@ private slots:
     void codecSymbolCount();
     void codecStopsAtForeignCharacter_data();
     void codecStopsAtForeignCharacter();
-    void codecReadsNonUtf8BytesAsLatin1();
+    void codecReadsUnmarkedBytesOneByOne();
+    void codecDropsACharacterCutShort();
     void codecAlphabetIsSafeInIniFiles();
 
     void specialCodes_data();
@@ -123,21 +124,25 @@ void TestSettingsFiles::codecPacksMostSignificantBitsFirst_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<bool>("marked");
 
-    QTest::newRow("code 0") << QString(QChar(0)) << QList<int>{0, 0};
-    QTest::newRow("A = 010000 01") << u"A"_s << QList<int>{16, 16};
-    QTest::newRow("Ab, last symbol filled with zero bits") << u"Ab"_s << QList<int>{16, 22, 8};
-    QTest::newRow("three bytes make four whole symbols") << u"\x7F\x7F\x7F"_s << QList<int>{31, 55, 61, 63};
-    QTest::newRow("ş as its UTF-8 bytes C5 9F") << u"ş"_s << QList<int>{49, 25, 60};
+    QTest::newRow("code 0") << QString(QChar(0)) << QList<int>{0, 0} << false;
+    QTest::newRow("A = 010000 01") << u"A"_s << QList<int>{16, 16} << false;
+    QTest::newRow("Ab, last symbol filled with zero bits") << u"Ab"_s << QList<int>{16, 22, 8} << false;
+    QTest::newRow("three bytes make four whole symbols") << u"\x7F\x7F\x7F"_s << QList<int>{31, 55, 61, 63} << false;
+    QTest::newRow("é is the one byte E9") << u"é"_s << QList<int>{58, 16} << false;
+    QTest::newRow("ş as its UTF-8 bytes C5 9F behind the mark") << u"ş"_s << QList<int>{49, 25, 60} << true;
 }
 
 void TestSettingsFiles::codecPacksMostSignificantBitsFirst()
 {
     QFETCH(QString, password);
     QFETCH(QList<int>, indices);
+    QFETCH(bool, marked);
 
-    QCOMPARE(PasswordCodec::encode(password), symbols(indices));
-    QCOMPARE(PasswordCodec::decode(symbols(indices)), password);
+    const QString stored = (marked ? QString(PasswordCodec::utf8Mark) : QString()) + symbols(indices);
+    QCOMPARE(PasswordCodec::encode(password), stored);
+    QCOMPARE(PasswordCodec::decode(stored), password);
 }
 
 void TestSettingsFiles::codecRoundTripsEveryCode()
@@ -176,7 +181,8 @@ void TestSettingsFiles::codecSymbolCount_data()
     QTest::newRow("2 characters") << u"ab"_s << 3;
     QTest::newRow("3 characters") << u"abc"_s << 4;
     QTest::newRow("4 characters") << u"abcd"_s << 6;
-    QTest::newRow("a Turkish letter is two bytes") << u"ı"_s << 3;
+    QTest::newRow("a Latin-1 letter is one byte") << u"ü"_s << 2;
+    QTest::newRow("a Turkish letter is two bytes behind the mark") << u"ı"_s << 4;
 }
 
 void TestSettingsFiles::codecSymbolCount()
@@ -214,10 +220,22 @@ void TestSettingsFiles::codecStopsAtForeignCharacter()
     QCOMPARE(PasswordCodec::decode(stored), expected);
 }
 
-void TestSettingsFiles::codecReadsNonUtf8BytesAsLatin1()
+void TestSettingsFiles::codecReadsUnmarkedBytesOneByOne()
 {
-    // Bytes E9 41: "éA" when stored one code per character.
+    // Bytes E9 41: "éA".
     QCOMPARE(PasswordCodec::decode(symbols({58, 20, 4})), u"éA"_s);
+    // Bytes C3 A9 would be "é" in UTF-8; without the mark they are two characters.
+    QCOMPARE(PasswordCodec::decode(symbols({48, 58, 36})), u"Ã©"_s);
+}
+
+void TestSettingsFiles::codecDropsACharacterCutShort()
+{
+    // "aş" is the mark and the bytes 61 C5 9F in four symbols.
+    const QString stored = PasswordCodec::encode(u"aş"_s);
+    QCOMPARE(stored.size(), 5);
+    QCOMPARE(PasswordCodec::decode(stored), u"aş"_s);
+    QCOMPARE(PasswordCodec::decode(stored.left(4)), u"a"_s); // 61 C5: "ş" is cut short
+    QCOMPARE(PasswordCodec::decode(stored.left(2)), QString());
 }
 
 void TestSettingsFiles::codecAlphabetIsSafeInIniFiles()
