@@ -3,6 +3,7 @@
 #include "FisNoIncrement.h"
 
 #include "fb/Dataset.h"
+#include "fb/Query.h"
 #include "fb/Transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +29,8 @@ QString FisNoCounters::next(int selector)
     const QString column = counterColumn(selector);
     m_tanimlar.open();
     initialiseWhenNull(column);
-    const QString proposal = incrementFisNo(m_tanimlar.text(column));
+    m_read[selector - 1] = m_tanimlar.text(column);
+    const QString proposal = incrementFisNo(m_read[selector - 1]);
     m_pending[selector - 1] = proposal;
     return proposal;
 }
@@ -42,10 +44,17 @@ void FisNoCounters::writeBack(int selector)
 {
     if (!isCounter(selector) || !m_pending[selector - 1])
         return;
+    const QString column = counterColumn(selector);
+    const QString number = *m_pending[selector - 1];
     m_tanimlar.open();
-    m_tanimlar.edit();
-    m_tanimlar.setValue(counterColumn(selector), *m_pending[selector - 1]);
-    postOrCancel();
+    try {
+        lockAndReread(column);
+        if (mayStore(selector, number))
+            store(column, number);
+    } catch (...) {
+        releaseLock();
+        throw;
+    }
     m_tanimlar.transaction().commitRetaining();
     m_tanimlar.close();
     m_tanimlar.open();
@@ -55,20 +64,55 @@ void FisNoCounters::initialiseWhenNull(const QString &column)
 {
     if (!m_tanimlar.isEmpty() && !m_tanimlar.isNull(column))
         return;
-    m_tanimlar.edit(); // inserts the row when the table has none
-    m_tanimlar.setValue(column, u"000000"_s);
-    postOrCancel();
+    try {
+        if (!m_tanimlar.isEmpty())
+            lockAndReread(column); // another desk may have started the counter since
+        if (m_tanimlar.isEmpty() || m_tanimlar.isNull(column))
+            store(column, u"000000"_s); // an empty table gets its row here
+    } catch (...) {
+        releaseLock();
+        throw;
+    }
+    m_tanimlar.transaction().commitRetaining();
+}
+
+bool FisNoCounters::mayStore(int selector, const QString &number) const
+{
+    const QString column = counterColumn(selector);
+    if (m_tanimlar.isEmpty() || m_tanimlar.isNull(column))
+        return true;
+    const QString stored = m_tanimlar.text(column);
+    return stored == m_read[selector - 1] || isFisNoBeyond(number, stored);
+}
+
+void FisNoCounters::lockAndReread(const QString &column)
+{
+    fb::Query lock(m_tanimlar.transaction());
+    lock.setSql(u"UPDATE TANIMLAR SET "_s + column + u" = "_s + column);
+    lock.exec();
+    m_tanimlar.close();
+    m_tanimlar.open();
 }
 
 // A failed post must not leave the counters' row in edit: the next proposal
 // or the general definitions window would otherwise start from a half-made
 // change.
-void FisNoCounters::postOrCancel()
+void FisNoCounters::store(const QString &column, const QString &number)
 {
+    m_tanimlar.edit(); // inserts the row when the table has none
+    m_tanimlar.setValue(column, number);
     try {
         m_tanimlar.post();
     } catch (...) {
         m_tanimlar.cancel();
         throw;
     }
+}
+
+// A failure after the rows were locked gives the lock back at once: the
+// counters' transaction holds nothing else, since every change of a counter
+// is committed as it is made.
+void FisNoCounters::releaseLock()
+{
+    m_tanimlar.transaction().rollbackRetaining();
 }

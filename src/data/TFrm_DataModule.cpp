@@ -43,9 +43,12 @@ void makeEditable(fb::Dataset &dataset, const QString &table, const QStringList 
 void makeDebtorNoteList(fb::Dataset &dataset)
 {
     dataset.setSelectSql(debtorNoteJoin);
-    dataset.setModifySql(fb::ModifySql::forTable(u"SENET_BORCLU"_s,
-                                                 DataModuleColumns::senetBorclu(), debtorNoteJoin));
-    // A row is a note: several rows share the debtor's ID.
+    fb::ModifySql sql = fb::ModifySql::forTable(u"SENET_BORCLU"_s, DataModuleColumns::senetBorclu(),
+                                                debtorNoteJoin);
+    // A row is a note: several rows share the debtor's ID, so a row is read
+    // again by its note's key, or it would turn into the debtor's first note.
+    sql.refreshSql = debtorNoteJoin + u" WHERE SENET_TUTAR.ID = :OLD_ID1"_s;
+    dataset.setModifySql(sql);
     dataset.setKeyField(u"ID1"_s);
 }
 
@@ -128,6 +131,10 @@ void TFrm_DataModule::configureRegister()
     Tbl_TRapor.setSelectSql(u"select count(*)as adet,sum(tutar)as toplam from SENET_TUTAR "
                             "where (SENET_BORCLU_ID=:id)and(yazdir='True')"_s);
     Tbl_TRapor.setMasterSource(&Ds_Senet_Borclu);
+    // Only printing reads the print selection and its totals: running them
+    // again on every move of the debtor list would double its cost.
+    Tbl_Rapor.setLoadOnRead(true);
+    Tbl_TRapor.setLoadOnRead(true);
 }
 
 void TFrm_DataModule::configureSettings()

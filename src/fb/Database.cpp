@@ -84,7 +84,7 @@ void Database::create()
 {
     close();
     if (!m_params.isRemote() && QFileInfo::exists(m_params.path))
-        throw Error(QStringLiteral("Database file already exists: %1").arg(m_params.path));
+        throw Error(QStringLiteral("Veri tabanı dosyası zaten var: %1").arg(m_params.path));
     attach(true);
 }
 

@@ -92,6 +92,11 @@ void Dataset::setRefreshMasterAfterPost(bool on)
     d->refreshMasterAfterPost = on;
 }
 
+void Dataset::setLoadOnRead(bool on)
+{
+    d->loadOnRead = on;
+}
+
 void Dataset::setParam(const QString &name, const QVariant &value)
 {
     d->params.insert(name.toUpper(), value);
@@ -115,6 +120,7 @@ void Dataset::close()
 {
     if (d->state == State::Inactive)
         return;
+    d->stale = false;
     d->clearEdit();
     d->rows = std::make_unique<RowBuffer>();
     ++d->storedRowsVersion;
@@ -136,26 +142,31 @@ Dataset::State Dataset::state() const
 
 int Dataset::recordCount() const
 {
+    d->loadWhenStale();
     return d->visible.count();
 }
 
 int Dataset::currentRow() const
 {
+    d->loadWhenStale();
     return d->current;
 }
 
 bool Dataset::bof() const
 {
+    d->loadWhenStale();
     return d->bof;
 }
 
 bool Dataset::eof() const
 {
+    d->loadWhenStale();
     return d->eof;
 }
 
 void Dataset::first()
 {
+    d->loadWhenStale();
     d->requireOpen();
     d->leaveRow();
     d->moveTo(0);
@@ -165,6 +176,7 @@ void Dataset::first()
 
 void Dataset::last()
 {
+    d->loadWhenStale();
     d->requireOpen();
     d->leaveRow();
     d->moveTo(recordCount() - 1);
@@ -174,6 +186,7 @@ void Dataset::last()
 
 void Dataset::next()
 {
+    d->loadWhenStale();
     d->requireOpen();
     d->leaveRow();
     if (d->current + 1 < recordCount())
@@ -184,6 +197,7 @@ void Dataset::next()
 
 void Dataset::prior()
 {
+    d->loadWhenStale();
     d->requireOpen();
     d->leaveRow();
     if (d->current > 0)
@@ -194,11 +208,13 @@ void Dataset::prior()
 
 bool Dataset::moveTo(int row)
 {
+    d->loadWhenStale();
     return d->moveTo(row);
 }
 
 bool Dataset::locate(const QString &field, const QVariant &value, LocateOptions options)
 {
+    d->loadWhenStale();
     if (d->state == State::Inactive)
         return false;
     const int column = d->column(field);
@@ -245,11 +261,13 @@ bool Dataset::locate(const QString &field, const QVariant &value, LocateOptions 
 
 const QList<Field> &Dataset::fields() const
 {
+    d->loadWhenStale();
     return d->fields;
 }
 
 int Dataset::fieldIndex(const QString &name) const
 {
+    d->loadWhenStale();
     for (int i = 0; i < d->fields.size(); ++i) {
         if (d->fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -259,6 +277,7 @@ int Dataset::fieldIndex(const QString &name) const
 
 QVariant Dataset::value(int column) const
 {
+    d->loadWhenStale();
     if (column < 0 || column >= d->fields.size())
         return {};
     return d->currentValue(column);
@@ -326,7 +345,7 @@ Decimal Dataset::decimal(const QString &name) const
 void Dataset::setValue(const QString &name, const QVariant &value)
 {
     if (d->state != State::Edit && d->state != State::Insert)
-        throw Error(QStringLiteral("Dataset is not in edit or insert mode"));
+        throw Error(QStringLiteral("Kayıt düzenleme ya da ekleme durumunda değil."));
     const int column = d->column(name);
     d->editValues[column] = value;
     emit fieldChanged(column);
@@ -334,11 +353,13 @@ void Dataset::setValue(const QString &name, const QVariant &value)
 
 RowView Dataset::row(int row) const
 {
+    d->loadWhenStale();
     return RowView(*d->rows, d->visible.storedRow(row));
 }
 
 QVariant Dataset::value(int row, int column) const
 {
+    d->loadWhenStale();
     return d->rows->value(d->visible.storedRow(row), column);
 }
 
@@ -346,6 +367,7 @@ QVariant Dataset::value(int row, int column) const
 
 void Dataset::setFilter(RowFilter filter)
 {
+    d->loadWhenStale();
     if (d->state != State::Inactive)
         d->leaveRow();
     d->filter = std::move(filter);
@@ -375,26 +397,31 @@ bool Dataset::isFiltered() const
 
 int Dataset::storedRowCount() const
 {
+    d->loadWhenStale();
     return d->rows->rowCount();
 }
 
 int Dataset::storedRow(int row) const
 {
+    d->loadWhenStale();
     return row >= 0 && row < recordCount() ? d->visible.storedRow(row) : -1;
 }
 
 int Dataset::visibleRow(int storedRow) const
 {
+    d->loadWhenStale();
     return d->visible.visibleRow(storedRow);
 }
 
 quint64 Dataset::storedRowsVersion() const
 {
+    d->loadWhenStale();
     return d->storedRowsVersion;
 }
 
 qint64 Dataset::bufferBytes() const
 {
+    d->loadWhenStale();
     return d->rows->bytes();
 }
 

@@ -81,6 +81,10 @@ public:
     void setMasterSource(DataSource *master);
     DataSource *masterSource() const;
     void setRefreshMasterAfterPost(bool on); // master's current row re-read after each post
+    // A detail that nothing may read between two moves of its master: the
+    // master's opening and moves only mark it, and it runs its select when it
+    // is next read (any reader below). It counts as open all the while.
+    void setLoadOnRead(bool on);
     void setParam(const QString &name, const QVariant &value);
 
     // --- opening ---

@@ -15,13 +15,14 @@ namespace {
 
 Error readOnly()
 {
-    return Error(QStringLiteral("Cannot modify a read-only dataset"));
+    return Error(QStringLiteral("Bu kayıtlar yalnızca okunabilir; değiştirilemez."));
 }
 
 } // namespace
 
 void Dataset::insert()
 {
+    d->loadWhenStale();
     d->requireOpen();
     if (d->modifySql.insertSql.isEmpty())
         throw readOnly();
@@ -47,6 +48,7 @@ void Dataset::append()
 
 void Dataset::edit()
 {
+    d->loadWhenStale();
     d->requireOpen();
     if (d->state != State::Browse)
         return;
@@ -86,7 +88,7 @@ void Dataset::post()
         Savepoint savepoint(transaction);
         statement.execute(transaction, d->paramValues(statement, Private::Purpose::Modify));
         if (!inserting && statement.rowsAffected() == 0)
-            throw Error(QStringLiteral("The row to update was not found; it may have been deleted"));
+            throw Error(QStringLiteral("Güncellenecek kayıt bulunamadı; silinmiş olabilir."));
         refreshed = d->runRefresh(Private::Purpose::RefreshAfterPost);
         if (master)
             masterRefreshed = master->d->runRefresh(Private::Purpose::Refresh);
@@ -147,13 +149,14 @@ void Dataset::cancel()
 
 void Dataset::remove()
 {
+    d->loadWhenStale();
     d->requireOpen();
     if (d->state == State::Insert) {
         cancel();
         return;
     }
     if (recordCount() == 0)
-        throw Error(QStringLiteral("Cannot delete from an empty dataset"));
+        throw Error(QStringLiteral("Silinecek kayıt yok."));
     if (d->modifySql.deleteSql.isEmpty())
         throw readOnly();
     for (const QPointer<Dataset> &detail : std::as_const(d->details)) {
@@ -179,9 +182,10 @@ void Dataset::remove()
 
 void Dataset::refresh()
 {
+    d->loadWhenStale();
     d->requireOpen();
     if (d->state != State::Browse)
-        throw Error(QStringLiteral("Cannot refresh a row while it is being edited"));
+        throw Error(QStringLiteral("Düzenlenmekte olan kayıt yeniden okunamaz."));
     if (d->current < 0)
         return;
     if (d->modifySql.refreshSql.isEmpty()) {
@@ -205,6 +209,7 @@ void Dataset::refresh()
 
 void Dataset::fullRefresh()
 {
+    d->loadWhenStale();
     d->requireOpen();
     d->leaveRow();
     const int keyColumn = fieldIndex(d->keyField);

@@ -20,13 +20,13 @@ Dataset::Private::Private(Dataset *owner, Transaction &t)
 void Dataset::Private::requireOpen() const
 {
     if (state == State::Inactive)
-        throw Error(QStringLiteral("Dataset is closed"));
+        throw Error(QStringLiteral("Kayıtlar kapalı."));
 }
 
 Transaction &Dataset::Private::tx() const
 {
     if (!transaction)
-        throw Error(QStringLiteral("The dataset's transaction no longer exists"));
+        throw Error(QStringLiteral("Kayıtların bağlı olduğu işlem artık yok."));
     return *transaction;
 }
 
@@ -42,7 +42,7 @@ int Dataset::Private::column(const QString &name) const
 {
     const int index = q->fieldIndex(name);
     if (index < 0)
-        throw Error(QStringLiteral("Field \"%1\" not found").arg(name));
+        throw Error(QStringLiteral("\"%1\" alanı bulunamadı.").arg(name));
     return index;
 }
 
@@ -187,7 +187,7 @@ std::unique_ptr<RowBuffer> Dataset::Private::load()
 {
     if (!select.isPrepared()) {
         if (selectSql.trimmed().isEmpty())
-            throw Error(QStringLiteral("The dataset has no select statement"));
+            throw Error(QStringLiteral("Kayıtları okuyacak sorgu tanımlanmamış."));
         prepared(select, selectSql);
         fields = select.result().fields();
         refreshStatement.release(); // its column map follows the fields
@@ -218,7 +218,7 @@ qint64 Dataset::Private::nextGeneratorValue()
         QLatin1String("SELECT NEXT VALUE FOR ") + generator + QLatin1String(" FROM RDB$DATABASE"));
     statement.execute(tx(), {});
     if (!statement.fetch())
-        throw Error(QStringLiteral("Generator %1 gave no value").arg(generator));
+        throw Error(QStringLiteral("%1 sayacı değer vermedi.").arg(generator));
     const qint64 value = statement.value(0).toLongLong();
     statement.closeCursor();
     return value;
@@ -266,7 +266,9 @@ void Dataset::Private::detailsFollow()
     for (const QPointer<Dataset> &detail : followers) {
         if (!detail)
             continue;
-        if (detail->isOpen())
+        if (detail->d->loadOnRead)
+            detail->d->markStale();
+        else if (detail->isOpen())
             detail->d->requery();
         else
             detail->open();
@@ -292,6 +294,25 @@ void Dataset::Private::requery()
     emit q->currentChanged(current);
     emit q->afterOpen();
     detailsFollow();
+}
+
+void Dataset::Private::markStale()
+{
+    stale = true;
+    setState(State::Browse);
+}
+
+void Dataset::Private::loadWhenStale()
+{
+    if (!stale)
+        return;
+    stale = false;
+    try {
+        requery();
+    } catch (...) {
+        stale = true;
+        throw;
+    }
 }
 
 } // namespace fb

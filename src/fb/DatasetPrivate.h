@@ -28,6 +28,8 @@ struct Dataset::Private
     QString generator;
     QString generatorField = QStringLiteral("ID");
     bool refreshMasterAfterPost = false;
+    bool loadOnRead = false;
+    bool stale = false; // marked by the master, rows not read yet (loadOnRead)
     QVariantHash params; // upper-case names
 
     QPointer<DataSource> masterSource;
@@ -88,6 +90,8 @@ struct Dataset::Private
     void detailsFollow();  // details run again for the current row
     void detailsClose();
     void requery();        // runs the select again from the first row
+    void markStale();      // a loadOnRead detail's master moved
+    void loadWhenStale();  // every reader calls this first
 };
 
 } // namespace fb

@@ -12,7 +12,7 @@ namespace {
 
 Error overflow()
 {
-    return Error(QStringLiteral("arithmetic exception, numeric overflow, or string truncation"));
+    return Error(QStringLiteral("Sayı, alanın alabileceği büyüklüğü aşıyor."));
 }
 
 qint64 power10(int n)

@@ -51,8 +51,7 @@ constexpr qsizetype kMaxVarchar = 32765;
 Payload text(const QByteArray &utf8, unsigned charSet = kCharsetUtf8)
 {
     if (utf8.size() > kMaxVarchar)
-        throw Error(QStringLiteral("arithmetic exception, numeric overflow, or string truncation\n"
-                                   "-string right truncation"));
+        throw Error(QStringLiteral("Metin, alanın alabileceği uzunluğu aşıyor."));
     Payload p;
     p.null = false;
     p.type = SQL_VARYING;

@@ -83,7 +83,7 @@ QVariant Query::value(const QString &name) const
 {
     const int column = fieldIndex(name);
     if (column < 0)
-        throw Error(QStringLiteral("Field \"%1\" not found").arg(name));
+        throw Error(QStringLiteral("\"%1\" alanı bulunamadı.").arg(name));
     return value(column);
 }
 

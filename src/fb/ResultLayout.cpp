@@ -45,7 +45,7 @@ ColumnType columnType(unsigned sqlType, int subType, int scale)
         return {CellKind::Blob, subType == isc_blob_text ? Field::Type::TextBlob : Field::Type::Blob};
     case SQL_NULL: return {CellKind::Null, Field::Type::Text};
     default:
-        throw Error(QStringLiteral("Unsupported column type %1").arg(sqlType));
+        throw Error(QStringLiteral("Desteklenmeyen sütun türü: %1").arg(sqlType));
     }
 }
 

@@ -39,7 +39,7 @@ void Transaction::start()
     if (m_handle)
         return;
     if (!m_database || !m_database->isOpen())
-        throw Error(QStringLiteral("The database is not open"));
+        throw Error(QStringLiteral("Veri tabanı açık değil."));
     ClientStatus status;
     m_handle = status.call([&](auto *s) {
         return m_database->attachment()->startTransaction(s, sizeof kTpb, kTpb);

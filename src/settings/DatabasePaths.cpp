@@ -1,5 +1,7 @@
 #include "settings/DatabasePaths.h"
 
+#include "settings/FileNameCase.h"
+
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,7 +31,10 @@ QString DatabasePaths::registryDatabase(const QString &folder)
 
 QString DatabasePaths::companyDatabase(const QString &folder, const QString &dataYol)
 {
-    return folder + separatorFor(folder) + dataYol + u".Fdb"_s;
+    const QString fileName = dataYol + u".Fdb"_s;
+    if (isServerAddress(folder))
+        return folder + u"/"_s + fileName; // only the server sees its files
+    return folder + QDir::separator() + FileNameCase::existingSpelling(QDir(folder + QDir::separator()), fileName);
 }
 
 QString DatabasePaths::templateDatabase(const QString &folder)

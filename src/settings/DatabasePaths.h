@@ -14,6 +14,8 @@ public:
 
     static QString registryDatabase(const QString &folder); // FIRMA.FDB
     // A company's data database; `dataYol` is the DATA_YOL of its registry row.
+    // In a local folder an existing file whose name differs only in letter
+    // case ("2024_14_05_33.FDB" for ".Fdb") is the company's file.
     static QString companyDatabase(const QString &folder, const QString &dataYol);
     // The empty company database copied for a new company.
     static QString templateDatabase(const QString &folder);

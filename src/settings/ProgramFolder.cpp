@@ -1,5 +1,7 @@
 #include "settings/ProgramFolder.h"
 
+#include "settings/FileNameCase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -11,18 +13,6 @@ QString &overriddenPath()
 {
     static QString path;
     return path;
-}
-
-// Several spellings may exist side by side on a case-sensitive file system;
-// the first in name order wins so that every spelling picks the same file.
-QString existingSpelling(const QDir &folder, const QString &name)
-{
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return name;
 }
 
 } // namespace
@@ -46,5 +36,5 @@ QString ProgramFolder::settingsFolder()
 QString ProgramFolder::settingsFile(const QString &name)
 {
     const QDir folder(settingsFolder());
-    return QDir::toNativeSeparators(folder.filePath(existingSpelling(folder, name)));
+    return QDir::toNativeSeparators(folder.filePath(FileNameCase::existingSpelling(folder, name)));
 }

@@ -143,6 +143,8 @@ private slots:
     void debtorRowIsReadAgainAfterDetailPost();
     void joinRowsExposeNoteKeyAndRemarks_data();
     void joinRowsExposeNoteKeyAndRemarks();
+    void refreshingAJoinRowReadsItsNote_data();
+    void refreshingAJoinRowReadsItsNote();
     void balanceListsDebtorsWithMovements();
     void reportSelectTakesNamedParameters();
     void uncommittedNoteReachesListsAfterCommitAndReopen();
@@ -319,6 +321,29 @@ void TestDataModule::joinRowsExposeNoteKeyAndRemarks()
     QVERIFY(list.locate(u"ID1"_s, 4));
     list.fullRefresh();
     QCOMPARE(list.integer(u"ID1"_s), 4);
+}
+
+void TestDataModule::refreshingAJoinRowReadsItsNote_data()
+{
+    joinRowsExposeNoteKeyAndRemarks_data();
+}
+
+void TestDataModule::refreshingAJoinRowReadsItsNote()
+{
+    QFETCH(QString, dataset);
+    Company company;
+    fb::Dataset &list = joinDataset(*company.module, dataset);
+    list.open();
+    QVERIFY(list.locate(u"ID1"_s, 3)); // the third of debtor 1's four notes
+    company.execCommitted(u"UPDATE SENET_TUTAR SET NOTLAR = 'yeni not', TUTAR = 26 WHERE ID = 3"_s);
+
+    list.refresh();
+    QCOMPARE(list.recordCount(), 5);
+    QCOMPARE(list.integer(u"ID1"_s), 3);
+    QCOMPARE(list.integer(u"ID"_s), 1);
+    QCOMPARE(list.text(u"NOTLAR1"_s), u"yeni not"_s);
+    QCOMPARE(list.decimal(u"TUTAR"_s).toString(), u"26.00"_s);
+    QCOMPARE(list.text(u"NOTLAR"_s), u"borçlu notu"_s);
 }
 
 void TestDataModule::balanceListsDebtorsWithMovements()

@@ -106,6 +106,8 @@ class TestFisNo : public QObject
 private slots:
     void increment_data();
     void increment();
+    void beyond_data();
+    void beyond();
 
     void freshCounterStartsAtZero_data() { addCounterSelectors(); }
     void freshCounterStartsAtZero();
@@ -120,7 +122,9 @@ private slots:
     void otherSelectorChangesNothing();
     void emptyTableGetsItsRow();
     void writeBackWithoutProposalWritesNothing();
-    void writtenBackValueIsThePendingNumber();
+    void counterChangedElsewhereBeforeTheSave_data();
+    void counterChangedElsewhereBeforeTheSave();
+    void abandonedInitialisationHoldsNoLock();
     void failedInitialisationLeavesCountersBrowsing();
 };
 
@@ -152,6 +156,36 @@ void TestFisNo::increment()
     QCOMPARE(incrementFisNo(before), after);
 }
 
+void TestFisNo::beyond_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("next digit") << u"000011"_s << u"000010"_s << true;
+    QTest::newRow("same") << u"000011"_s << u"000011"_s << false;
+    QTest::newRow("behind") << u"000011"_s << u"000013"_s << false;
+    QTest::newRow("higher place decides") << u"000100"_s << u"000099"_s << true;
+    QTest::newRow("letters") << u"B00"_s << u"A99"_s << true;
+    QTest::newRow("letters behind") << u"B00"_s << u"B05"_s << false;
+    QTest::newRow("prefix kept") << u"T-0002"_s << u"T-0001"_s << true;
+    QTest::newRow("higher letter in front") << u"T-0002"_s << u"U-0001"_s << false;
+    QTest::newRow("other passed-over character") << u"T-0002"_s << u"T/0001"_s << false;
+    QTest::newRow("digit against letter") << u"1"_s << u"A"_s << false;
+    QTest::newRow("other length") << u"000011"_s << u"00010"_s << false;
+    QTest::newRow("wrapped") << u"000000"_s << u"999999"_s << false;
+    QTest::newRow("empty") << u""_s << u""_s << false;
+    QTest::newRow("lower case passed over") << u"a2"_s << u"a1"_s << true;
+    QTest::newRow("lower case differs") << u"b2"_s << u"a1"_s << false;
+}
+
+void TestFisNo::beyond()
+{
+    QFETCH(QString, candidate);
+    QFETCH(QString, stored);
+    QFETCH(bool, expected);
+    QCOMPARE(isFisNoBeyond(candidate, stored), expected);
+}
+
 void TestFisNo::freshCounterStartsAtZero()
 {
     QFETCH(int, selector);
@@ -162,9 +196,9 @@ void TestFisNo::freshCounterStartsAtZero()
 
     QCOMPARE(propose(module, selector), u"000001"_s);
     QCOMPARE(pendingOf(module, selector), u"000001"_s);
-    // The initialisation is posted in the counters' transaction, not committed.
+    // The initialisation is committed at once; the proposal is not.
     QCOMPARE(module.Tbl_Tanimlar.text(column), u"000000"_s);
-    QVERIFY(company.committedCounter(column).isNull());
+    QCOMPARE(company.committedCounter(column).toString(), u"000000"_s);
 
     module.writeBackFisNo(selector);
     QCOMPARE(company.committedCounter(column).toString(), u"000001"_s);
@@ -290,7 +324,8 @@ void TestFisNo::emptyTableGetsItsRow()
     QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s);
     QCOMPARE(module.Tbl_Tanimlar.recordCount(), 1);
     QVERIFY(module.Tbl_Tanimlar.integer(u"ID"_s) > 0); // drawn from GEN_TANIMLAR_ID
-    QVERIFY(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt() == 0);
+    QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000000"_s);
 
     module.writeBackFisNo(FisNoCounters::TakipNo);
     QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
@@ -313,17 +348,46 @@ void TestFisNo::writeBackWithoutProposalWritesNothing()
     QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000005"_s);
 }
 
-void TestFisNo::writtenBackValueIsThePendingNumber()
+void TestFisNo::counterChangedElsewhereBeforeTheSave_data()
 {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("storedElsewhere");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("nobody else stored") << u"000020"_s << u"000020"_s << u"000021"_s;
+    QTest::newRow("the same number stored elsewhere") << u"000020"_s << u"000021"_s << u"000021"_s;
+    QTest::newRow("moved past the proposal") << u"000020"_s << u"000500"_s << u"000500"_s;
+    QTest::newRow("letters moved past") << u"A99"_s << u"B05"_s << u"B05"_s;
+    QTest::newRow("set back below the proposal") << u"000020"_s << u"000005"_s << u"000021"_s;
+    QTest::newRow("another pattern set") << u"000020"_s << u"T-0001"_s << u"T-0001"_s;
+    QTest::newRow("cleared") << u"000020"_s << QString() << u"000021"_s;
+}
+
+void TestFisNo::counterChangedElsewhereBeforeTheSave()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, storedElsewhere);
+    QFETCH(QString, kept);
     Company company;
-    company.setCommittedCounter(u"TAKIP_NO"_s, u"000020"_s);
+    company.setCommittedCounter(u"TAKIP_NO"_s, read);
     TFrm_DataModule &module = *company.module;
 
-    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000021"_s);
-    // Someone sets the counter in between; the save still stores its proposal.
-    company.setCommittedCounter(u"TAKIP_NO"_s, u"000500"_s);
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), incrementFisNo(read));
+    company.setCommittedCounter(u"TAKIP_NO"_s, storedElsewhere.isNull() ? QVariant() : QVariant(storedElsewhere));
     module.writeBackFisNo(FisNoCounters::TakipNo);
-    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000021"_s);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), kept);
+    QCOMPARE(module.Tbl_Tanimlar.text(u"TAKIP_NO"_s), kept);
+}
+
+void TestFisNo::abandonedInitialisationHoldsNoLock()
+{
+    Company company;
+    TFrm_DataModule &module = *company.module;
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s); // and the note is never saved
+
+    // Another desk's write of the counters does not meet a lock (nowait).
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000007"_s);
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000008"_s);
 }
 
 void TestFisNo::failedInitialisationLeavesCountersBrowsing()

@@ -56,6 +56,8 @@ private slots:
     void textsKeptInRows();
     void closingDatabaseClosesDatasets();
     void destroyInAnyOrder();
+    void ownMessagesAreTurkish_data();
+    void ownMessagesAreTurkish();
 
 private:
     std::unique_ptr<SenetFixture> f;
@@ -529,6 +531,57 @@ void TstFbDataset::destroyInAnyOrder()
     f->debtorSource.reset();
     f->debtors.reset(); // before its detail
     f->notes.reset();
+}
+
+void TstFbDataset::ownMessagesAreTurkish_data()
+{
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("update of a row deleted elsewhere") << u"Güncellenecek kayıt bulunamadı; silinmiş olabilir."_s;
+    QTest::newRow("moving in a closed dataset") << u"Kayıtlar kapalı."_s;
+    QTest::newRow("unknown field") << u"\"YOK\" alanı bulunamadı."_s;
+    QTest::newRow("value outside an edit") << u"Kayıt düzenleme ya da ekleme durumunda değil."_s;
+    QTest::newRow("editing read-only rows") << u"Bu kayıtlar yalnızca okunabilir; değiştirilemez."_s;
+    QTest::newRow("deleting from no rows") << u"Silinecek kayıt yok."_s;
+    QTest::newRow("closed database") << u"Veri tabanı açık değil."_s;
+}
+
+void TstFbDataset::ownMessagesAreTurkish()
+{
+    QFETCH(QString, expected);
+    const QString failure = QString::fromUtf8(QTest::currentDataTag());
+    const qint64 id = f->addDebtor(u"A"_s);
+    fb::Dataset &debtors = *f->debtors;
+    fb::Dataset readOnly(*f->tr);
+    readOnly.setSelectSql(u"select * from senet_borclu"_s);
+    try {
+        if (failure == u"update of a row deleted elsewhere") {
+            debtors.open();
+            f->db->executeImmediate(u"DELETE FROM SENET_BORCLU WHERE ID = %1"_s.arg(id));
+            debtors.edit();
+            debtors.post();
+        } else if (failure == u"moving in a closed dataset") {
+            debtors.next();
+        } else if (failure == u"unknown field") {
+            debtors.open();
+            debtors.text(u"YOK"_s);
+        } else if (failure == u"value outside an edit") {
+            debtors.open();
+            debtors.setValue(u"BORCLU"_s, u"B"_s);
+        } else if (failure == u"editing read-only rows") {
+            readOnly.open();
+            readOnly.edit();
+        } else if (failure == u"deleting from no rows") {
+            f->db->executeImmediate(u"DELETE FROM SENET_BORCLU"_s);
+            debtors.open();
+            debtors.remove();
+        } else {
+            f->db->close();
+            f->tr->start();
+        }
+        QFAIL("no error");
+    } catch (const fb::Error &error) {
+        QCOMPARE(error.message(), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstFbDataset)

@@ -41,6 +41,7 @@ private slots:
     void detailFollowsMasterInsertAndItsPost();
     void detailClosesWithMasterAndIsEmptyForEmptyMaster();
     void detailFollowsMasterFullRefresh();
+    void detailLoadedOnReadRunsOnlyWhenRead();
     void masterMovePostsDetailEdits();
     void refreshMasterAfterPost();
     void joinedRowsNameRepeatedColumns();
@@ -70,6 +71,40 @@ void TstFbMasterDetail::init()
 void TstFbMasterDetail::cleanup()
 {
     f.reset();
+}
+
+void TstFbMasterDetail::detailLoadedOnReadRunsOnlyWhenRead()
+{
+    fb::Dataset &notes = *f->notes;
+    notes.setLoadOnRead(true);
+    QSignalSpy runs(&notes, &fb::Dataset::afterOpen);
+    fb::Dataset &debtors = *f->debtors;
+    debtors.open();
+    QVERIFY(notes.isOpen());
+    debtors.next();
+    debtors.next();
+    debtors.first();
+    QCOMPARE(runs.count(), 0);
+
+    // Read, it runs for the master's row of that moment, with what is
+    // committed by then.
+    const qint64 added = f->addNote(m_debtors[0], u"2025-04-01"_s, u"5"_s);
+    QCOMPARE(column(notes, u"ID"_s), (QList<qint64>{m_notes[1], m_notes[0], added}));
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(notes.currentRow(), 0);
+    QCOMPARE(runs.count(), 1);
+
+    debtors.next();
+    QCOMPARE(notes.recordCount(), 1);
+    QCOMPARE(notes.integer(u"ID"_s), m_notes[2]);
+    QCOMPARE(runs.count(), 2);
+
+    // Closed by its user, it stays closed until the master moves again.
+    notes.close();
+    QVERIFY(!notes.isOpen());
+    debtors.first();
+    QVERIFY(notes.isOpen());
+    QCOMPARE(notes.recordCount(), 3);
 }
 
 void TstFbMasterDetail::detailFollowsMasterRow()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -63,6 +64,8 @@ private slots:
     void setDatabaseFolderKeepsTheOtherKeys();
     void databasePaths_data();
     void databasePaths();
+    void companyDatabaseFoundIgnoringCase_data();
+    void companyDatabaseFoundIgnoringCase();
 
     void startupFlagRule_data();
     void startupFlagRule();
@@ -347,6 +350,30 @@ void TestSettingsFiles::databasePaths()
     QCOMPARE(DatabasePaths::companyDatabase(folder, u"2024_14_05_33"_s),
              folder + separator + u"2024_14_05_33.Fdb"_s);
     QCOMPARE(DatabasePaths::templateDatabase(folder), folder + separator + u"Bos_Data"_s + separator + u"DATA.FDB"_s);
+}
+
+void TestSettingsFiles::companyDatabaseFoundIgnoringCase_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as the registry names it") << QStringList{u"2024_14_05_33.Fdb"_s} << u"2024_14_05_33.Fdb"_s;
+    QTest::newRow("capital extension") << QStringList{u"2024_14_05_33.FDB"_s} << u"2024_14_05_33.FDB"_s;
+    QTest::newRow("small extension") << QStringList{u"2024_14_05_33.fdb"_s, u"2024_14_05_34.Fdb"_s}
+                                      << u"2024_14_05_33.fdb"_s;
+    QTest::newRow("none yet") << QStringList{u"2024_14_05_34.FDB"_s} << u"2024_14_05_33.Fdb"_s;
+}
+
+void TestSettingsFiles::companyDatabaseFoundIgnoringCase()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &name : present)
+        writeBytes(folder.filePath(name), "");
+
+    const QString local = QDir::toNativeSeparators(folder.path());
+    QCOMPARE(DatabasePaths::companyDatabase(local, u"2024_14_05_33"_s), local + QDir::separator() + expected);
 }
 
 // ---- start-up flags and the remembered login -----------------------------
