@@ -2,8 +2,11 @@
 
 #include "MainWindowIcons.h"
 #include "settings/SpecialCodeList.h"
+#include "ui/MessageService.h"
 #include "ui/VerticalGrid.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -124,7 +127,16 @@ QList<VerticalGridRow> MainWindowDebtorPanel::debtorRows()
 
 void MainWindowDebtorPanel::loadSpecialCodes()
 {
-    m_grid->setRowItems(u"OZEL_KOD"_s, SpecialCodeList::load());
+    const QString fileName = SpecialCodeList::defaultFileName();
+    const SpecialCodeList::Loaded loaded = SpecialCodeList::load(fileName);
+    m_grid->setRowItems(u"OZEL_KOD"_s, loaded.codes);
+    // The field still takes typed codes, so the window goes on after saying why.
+    if (!loaded.failure.isEmpty()) {
+        MessageService::show(this,
+                             u"Özel kod listesi \"%1\" okunamadı ya da oluşturulamadı:\n%2"_s.arg(
+                                 QDir::toNativeSeparators(fileName), loaded.failure),
+                             QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
+    }
 }
 
 void MainWindowDebtorPanel::setEditable(bool editable)

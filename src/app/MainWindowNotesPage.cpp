@@ -169,13 +169,13 @@ QWidget *MainWindowNotesPage::createNotesPanel(TFrm_DataModule &data, const Comm
     m_notes = new DataGrid(&data.Ds_Senet_Tutar,
                            {hiddenColumn(u"ID"_s, u"ID"_s, Band::Left),
                             DataGridColumn::checkBox(u"Yazdır"_s, u"YAZDIR"_s, Band::Left, 58),
-                            column(u"Takip No"_s, u"TAKIP_NO"_s, Band::Left, 90),
+                            column(u"Takip No"_s, u"TAKIP_NO"_s, Band::Left, 80),
                             hiddenColumn(u"Senet No"_s, u"SENET_NO"_s, Band::Middle),
                             column(u"Tarih"_s, u"KAYIT_TARIHI"_s, Band::Middle, 85),
                             column(u"Vade Tarihi"_s, u"VADE_TARIHI"_s, Band::Middle, 95),
                             column(u"Para Birimi"_s, u"PARA_BIRIMI"_s, Band::Middle, 90),
                             column(u"Tutar"_s, u"TUTAR"_s, Band::Right, 100, amountPattern),
-                            column(u"Notlar"_s, u"NOTLAR"_s, Band::Right, 160),
+                            DataGridColumn::memo(u"Notlar"_s, u"NOTLAR"_s, Band::Right, 84),
                             DataGridColumn::pictureByValue(u" "_s, u"ODENDI"_s, paidPictures(), Band::Right)},
                            panel);
     m_notes->setObjectName(u"notesGrid"_s);
@@ -217,7 +217,7 @@ QWidget *MainWindowNotesPage::createCollectionsPanel(TFrm_DataModule &data, cons
                                   column(u"Tarih"_s, u"TARIH"_s, Band::Middle, 84),
                                   column(u"Para Birimi"_s, u"PARA_BIRIMI"_s, Band::Middle, 74),
                                   column(u"Tutar"_s, u"TUTAR"_s, Band::Right, 90, amountPattern),
-                                  column(u"Notlar"_s, u"NOTLAR"_s, Band::Right, 80)},
+                                  DataGridColumn::memo(u"Notlar"_s, u"NOTLAR"_s, Band::Right, 80)},
                                  panel);
     m_collections->setObjectName(u"collectionsGrid"_s);
     m_collections->setFilterRowVisible(false);

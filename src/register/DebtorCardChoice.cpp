@@ -3,6 +3,8 @@
 #include "RegisterDatabaseError.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "fb/Query.h"
+#include "fb/ValueConvert.h"
 #include "ui/MessageService.h"
 
 using namespace Qt::StringLiterals;
@@ -33,9 +35,17 @@ bool DebtorCardChoice::linkCard(const QVariant &cardId)
     const bool wasEditing = debtors.state() == fb::Dataset::State::Edit
                             || debtors.state() == fb::Dataset::State::Insert;
     const QVariant previousCard = debtors.value(u"BORCLU_ID"_s);
+    // The database copies the card only when the reference changes; the
+    // same card chosen again must still bring its data back over whatever
+    // the debtor row was given since.
+    const bool sameCard = !fb::ValueConvert::isNull(previousCard) && !fb::ValueConvert::isNull(cardId)
+                          && previousCard.toLongLong() == cardId.toLongLong();
     try {
         debtors.edit();
-        debtors.setValue(u"BORCLU_ID"_s, cardId);
+        if (sameCard)
+            copyCard(cardId);
+        else
+            debtors.setValue(u"BORCLU_ID"_s, cardId);
         // Posting reads the row back, with what the database copied from the card.
         debtors.post();
     } catch (const fb::Error &error) {
@@ -48,4 +58,20 @@ bool DebtorCardChoice::linkCard(const QVariant &cardId)
         return false;
     }
     return true;
+}
+
+void DebtorCardChoice::copyCard(const QVariant &cardId)
+{
+    static const QStringList sharedColumns = {u"BORCLU"_s,        u"OZEL_KOD"_s, u"ADRES_1"_s,   u"ADRES_2"_s,
+                                              u"VERGI_DAIRESI"_s, u"VERGI_NO"_s, u"TC_NO"_s,     u"TELEFON_1"_s,
+                                              u"TELEFON_2"_s,     u"TELEFON_3"_s, u"NOTLAR"_s};
+    // Read in the register's transaction, as the database's own copy reads it.
+    fb::Query card(m_data.Transaction);
+    card.setSql(u"SELECT %1 FROM BORCLU WHERE ID = :ID"_s.arg(sharedColumns.join(u", "_s)));
+    card.setParam(u"ID"_s, cardId);
+    card.exec();
+    if (!card.next())
+        return;
+    for (int column = 0; column < sharedColumns.size(); ++column)
+        m_data.Tbl_Senet_Borclu.setValue(sharedColumns[column], card.value(column));
 }

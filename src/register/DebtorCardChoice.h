@@ -5,10 +5,10 @@
 class QWidget;
 class TFrm_DataModule;
 
-// Fills the current debtor from a debtor card. The debtor row only keeps the
+// Fills the current debtor from a debtor card. The debtor row keeps the
 // card's ID in BORCLU_ID; the company database copies the card's data into
-// the row when that ID is set, and the row is read back so that the copy
-// shows. The change lives in the register's transaction: Kaydet keeps it,
+// the row when that ID changes, and the row is read back so that the copy
+// shows. The card the debtor already refers to is copied here instead. The change lives in the register's transaction: Kaydet keeps it,
 // Vazgeç drops it. It is no edit of the user's, so it leaves the register's
 // unsaved-changes flag alone.
 class DebtorCardChoice
@@ -28,6 +28,9 @@ public:
     bool linkCard(const QVariant &cardId);
 
 private:
+    // The card's columns the debtor row shares, into the row being edited.
+    void copyCard(const QVariant &cardId);
+
     TFrm_DataModule &m_data;
     QWidget *m_dialogParent;
 };

@@ -17,7 +17,8 @@ QList<VerticalGridRow> rows()
         Row::field(u"Açıklama"_s, aciklama),
         Row::field(u"Vade Başlangıç Tarihi"_s, vadeBaslangicTarihi, EditorKind::Date),
         Row::field(u"Her ayın"_s, herAyin)
-            .withToolTip(u"Senetler her ay bu günde düşer; boş bırakılırsa Vade Aralığı kullanılır."_s),
+            .withToolTip(u"Senetler her ay bu günde, o gün olmayan aylarda ayın son gününde düşer; boş bırakılırsa "
+                          "Vade Aralığı kullanılır."_s),
         Row::field(u"Vade Aralığı"_s, vadeAraligi, EditorKind::Integer).withFormat(wholePattern).zeroIfEmpty(),
         Row::field(u"Senet Adedi"_s, senetAdedi, EditorKind::Integer).withFormat(wholePattern).zeroIfEmpty(),
     };

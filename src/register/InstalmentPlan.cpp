@@ -7,6 +7,9 @@ namespace InstalmentPlan {
 
 namespace {
 
+// No month is longer.
+constexpr int lastPossibleDay = 31;
+
 // Doubles hold every whole number of cents up to 2^53 exactly.
 constexpr qint64 exactDoubleCents = qint64(1) << 53;
 
@@ -51,16 +54,29 @@ QList<qint64> splitCents(qint64 totalCents, int count)
     return notes;
 }
 
+bool isPayable(const QList<qint64> &notes)
+{
+    return std::all_of(notes.cbegin(), notes.cend(), [](qint64 cents) { return cents > 0; });
+}
+
 DayOfMonth parseDayOfMonth(const QString &typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return {};
+    // A day past the end of any month means the month's last day, so every
+    // day from 31 on, however long the number, falls on the same dates.
     bool isNumber = false;
-    const int day = text.toInt(&isNumber, 10);
-    if (!isNumber || day < 1 || day > 31)
+    const qlonglong day = text.toLongLong(&isNumber, 10);
+    if (!isNumber) {
+        // Too many digits for any integer is still a day past every month's end.
+        const bool onlyDigits =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return onlyDigits ? DayOfMonth{true, lastPossibleDay} : DayOfMonth{false, std::nullopt};
+    }
+    if (day < 1)
         return {false, std::nullopt};
-    return {true, day};
+    return {true, int(std::min<qlonglong>(day, lastPossibleDay))};
 }
 
 QList<QDate> dueDates(QDate first, int count, std::optional<int> dayOfMonth, qint64 intervalDays)

@@ -17,14 +17,32 @@ inline constexpr qint64 maxAmountCents = 999'999'999'999'999'999LL;
 // More days than lie between the first and the last date a note can carry.
 inline constexpr qint64 maxIntervalDays = 3'652'059;
 
+// What a plan is made from. Two equal requests make the same plan.
+struct Request
+{
+    qint64 totalCents = 0;
+    int count = 0;
+    QDate start;
+    std::optional<int> dayOfMonth;
+    qint64 intervalDays = 0;
+
+    bool operator==(const Request &) const = default;
+};
+
 // `totalCents` shared among `count` (at least 1) notes. Every note but the
 // last gets the quotient rounded to the cent, a tie going to the even cent;
 // the last note gets that plus what is left over (which may be negative: 200
 // in 3 gives 66.67, 66.67, 66.66), so the notes add up to the total exactly.
 QList<qint64> splitCents(qint64 totalCents, int count);
 
+// Whether every note of a split carries at least a cent: a total too small
+// for its count leaves notes of nothing, and rounding each note up can eat
+// the last one whole (333,33 in 600 leaves the last note -2,11).
+bool isPayable(const QList<qint64> &notes);
+
 // What was typed into "Her ayın": a day of the month, nothing (blank text
-// counts as nothing), or something that is no day of any month.
+// counts as nothing), or something that is no day at all (not a whole
+// number, or below 1). A day past 31 is kept as 31: every month's last day.
 struct DayOfMonth
 {
     bool valid = true;

@@ -94,7 +94,9 @@ QString InstalmentPreviewDelegate::refusalOf(const EditorWidget *editor) const
     if (fb::ValueConvert::isNull(result.value) || !qobject_cast<const AmountEntryEditor *>(editor))
         return {};
     const qint64 cents = fb::ValueConvert::decimalOf(result.value, -2).units;
-    if (cents > InstalmentPlan::maxAmountCents || cents < -InstalmentPlan::maxAmountCents) {
+    if (cents <= 0)
+        return u"Senet tutarı 0,00'dan büyük olmalıdır."_s;
+    if (cents > InstalmentPlan::maxAmountCents) {
         return u"Senet tutarı en fazla %1 olabilir."_s.arg(
             NumberFormat::format(ScaledNumber{InstalmentPlan::maxAmountCents, -2}, u",0.00"));
     }

@@ -192,9 +192,9 @@ bool TFrm_Taksit_Giris::senetOlustur()
     const QString typedDay = m_inputs->value(Inputs::herAyin).toString();
     const InstalmentPlan::DayOfMonth day = InstalmentPlan::parseDayOfMonth(typedDay);
     if (!day.valid) {
-        return refuse(u"\"%1\" ayın bir günü değil. \"Her ayın\" satırına 1 ile 31 arasında bir gün yazınız "
-                      "ya da satırı boş bırakınız; boş bırakılırsa senetler Vade Aralığı kadar gün arayla "
-                      "düşer."_s.arg(typedDay.trimmed()),
+        return refuse(u"\"%1\" ayın bir günü değil. \"Her ayın\" satırına 1 ya da daha büyük bir gün yazınız "
+                      "(ayın son gününü aşan gün, ayın son günü sayılır) ya da satırı boş bırakınız; boş "
+                      "bırakılırsa senetler Vade Aralığı kadar gün arayla düşer."_s.arg(typedDay.trimmed()),
                       Inputs::herAyin);
     }
     const qint64 interval = m_inputs->value(Inputs::vadeAraligi).toLongLong();
@@ -210,12 +210,53 @@ bool TFrm_Taksit_Giris::senetOlustur()
     }
 
     const QList<qint64> amounts = InstalmentPlan::splitCents(total, int(count));
+    if (!InstalmentPlan::isPayable(amounts))
+        return refuse(unpayableSplitText(total, amounts), Inputs::senetAdedi);
     QList<InstalmentPreviewModel::Row> rows;
     rows.reserve(amounts.size());
     for (qsizetype i = 0; i < amounts.size(); ++i)
         rows.append({dates.at(i), amounts.at(i)});
+    return showPlan({total, int(count), start, day.day, interval}, std::move(rows));
+}
+
+QString TFrm_Taksit_Giris::unpayableSplitText(qint64 totalCents, const QList<qint64> &amounts)
+{
+    const auto amountText = [](qint64 cents) { return NumberFormat::format(ScaledNumber{cents, -2}, u",0.00"); };
+    const QString refused = u"İşlem tutarı (%1) %2 senede bölünemez: "_s.arg(amountText(totalCents)).arg(amounts.size());
+    if (amounts.first() <= 0)
+        return refused + u"senet başına 0,00 düşer. Senet adedini azaltınız."_s;
+    return refused + u"son senedin tutarı %1 olur. Senet adedini ya da işlem tutarını değiştiriniz."_s.arg(
+                         amountText(amounts.last()));
+}
+
+bool TFrm_Taksit_Giris::showPlan(const InstalmentPlan::Request &request, QList<InstalmentPreviewModel::Row> rows)
+{
+    // Notes an interrupted save has stored belong to the plan in the preview.
+    // The same plan made again keeps them as stored, so that Kaydet goes on
+    // after them; another plan is stored in full, beside them, only when the
+    // user says so.
+    const int stored = m_preview->storedRows();
+    const bool samePlan = stored > 0 && m_previewRequest == request;
+    if (stored > 0 && !samePlan && !confirmPlanBesideStoredNotes(stored))
+        return false;
+    if (samePlan) {
+        for (int row = 0; row < stored; ++row)
+            rows[row] = m_preview->at(row);
+    }
     m_preview->setRows(std::move(rows));
+    if (samePlan)
+        m_preview->setStoredRows(stored);
+    m_previewRequest = request;
     return true;
+}
+
+bool TFrm_Taksit_Giris::confirmPlanBesideStoredNotes(int stored)
+{
+    const QString text = u"Önceki planın ilk %1 senedi kaydedildi. Yeni plan bu senetlere ek olarak kaydedilecek; "
+                         "kaydedilen senetler ana penceredeki Vazgeç ile ya da tek tek silinerek geri alınabilir."
+                         "\n\nYeni plan oluşturulsun mu?"_s.arg(stored);
+    return MessageService::show(this, text, warningCaption, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool TFrm_Taksit_Giris::kaydet()

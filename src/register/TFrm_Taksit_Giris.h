@@ -1,10 +1,14 @@
 #pragma once
 
+#include "InstalmentPlan.h"
+#include "InstalmentPreviewModel.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class InstalmentPreviewDelegate;
 class InstalmentPreviewFooter;
-class InstalmentPreviewModel;
 class QPushButton;
 class QTableView;
 class TFrm_DataModule;
@@ -18,7 +22,8 @@ class VerticalGrid;
 // A save that stops at a row (an emptied cell, a database error) keeps the
 // notes stored so far in the register's transaction; they are dimmed in the
 // preview, and the next Kaydet goes on from the row that stopped it rather
-// than storing them twice.
+// than storing them twice, also when "Senet Oluştur" makes the same plan
+// again.
 class TFrm_Taksit_Giris : public QDialog
 {
     Q_OBJECT
@@ -53,6 +58,9 @@ private:
     QLayout *createButtons();
     void setInitialValues();
     bool refuse(const QString &text, const QString &focusKey);
+    static QString unpayableSplitText(qint64 totalCents, const QList<qint64> &amounts);
+    bool showPlan(const InstalmentPlan::Request &request, QList<InstalmentPreviewModel::Row> rows);
+    bool confirmPlanBesideStoredNotes(int stored);
     bool storeRows();
     void reportEmptyCell(int row, int column);
     void reportSaveError(const QString &clientText);
@@ -66,5 +74,6 @@ private:
     QPushButton *m_senetOlustur = nullptr;
     QPushButton *m_kaydet = nullptr;
     QPushButton *m_vazgec = nullptr;
+    std::optional<InstalmentPlan::Request> m_previewRequest; // what the preview was made from
     bool m_shown = false;
 };

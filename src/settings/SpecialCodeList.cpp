@@ -12,18 +12,17 @@ QString SpecialCodeList::defaultFileName()
     return ProgramFolder::settingsFile(u"Ozel_Kod.ini"_s);
 }
 
-QStringList SpecialCodeList::load(const QString &fileName)
+SpecialCodeList::Loaded SpecialCodeList::load(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists()) {
-        // Without the folder "Ayarlar" this fails as well; the list simply
-        // starts empty, as it does for a new file.
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
+        if (!file.open(QIODevice::WriteOnly))
+            return {{}, file.errorString()};
+        file.close();
         return {};
     }
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return {{}, file.errorString()};
 
     QStringList codes;
     const QString text = SettingsText::decode(file.readAll()).text;
@@ -33,5 +32,5 @@ QStringList SpecialCodeList::load(const QString &fileName)
         if (!line.trimmed().isEmpty())
             codes.append(line);
     }
-    return codes;
+    return {codes, {}};
 }

@@ -10,9 +10,16 @@ class SpecialCodeList
 public:
     static QString defaultFileName(); // "Ozel_Kod.ini" in the settings folder
 
+    struct Loaded
+    {
+        QStringList codes;
+        QString failure; // the system's text when the file could be neither read nor created
+    };
+
     // One code per line; blank lines are skipped. An absent file is created
-    // empty, without a message, and gives an empty list. A file that exists
-    // but cannot be read also gives an empty list and is left as it is, so
-    // that codes someone cannot read at the moment are not wiped out.
-    static QStringList load(const QString &fileName = defaultFileName());
+    // empty and gives an empty list. A file that exists but cannot be read
+    // gives an empty list and is left as it is, so that codes someone cannot
+    // read at the moment are not wiped out; so does a file that cannot be
+    // created (the folder "Ayarlar" missing). Both say why in `failure`.
+    static Loaded load(const QString &fileName = defaultFileName());
 };

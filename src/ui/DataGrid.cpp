@@ -7,6 +7,7 @@
 #include "ui/DataGridDatasetFilter.h"
 #include "ui/DataGridFilterHeader.h"
 #include "ui/DataGridFooter.h"
+#include "ui/DataGridMemoPopup.h"
 #include "ui/DataGridSortModel.h"
 #include "ui/DataGridSummary.h"
 #include "ui/DataGridView.h"
@@ -41,14 +42,14 @@ QList<DatasetColumn> datasetColumns(const QList<DataGridColumn> &columns)
     return shown;
 }
 
-QList<int> checkColumns(const QList<DataGridColumn> &columns)
+QList<int> columnsOfKind(const QList<DataGridColumn> &columns, DataGridColumn::Kind kind)
 {
-    QList<int> checks;
+    QList<int> found;
     for (int column = 0; column < columns.size(); ++column) {
-        if (columns[column].kind == DataGridColumn::Kind::CheckBox && !columns[column].hidden)
-            checks.append(column);
+        if (columns[column].kind == kind && !columns[column].hidden)
+            found.append(column);
     }
-    return checks;
+    return found;
 }
 
 // Keeps two scroll bars on one value and, with `rangeToo`, one range.
@@ -85,8 +86,10 @@ DataGrid::DataGrid(fb::DataSource *source, QList<DataGridColumn> columns, QWidge
     for (std::size_t band = 0; band < kBands.size(); ++band) {
         m_bands[band] = makeBand(kBands[band]);
         m_bands[band]->setItemDelegate(delegate);
-        m_bands[band]->setCheckColumns(checkColumns(m_columns));
+        m_bands[band]->setCheckColumns(columnsOfKind(m_columns, DataGridColumn::Kind::CheckBox));
+        m_bands[band]->setMemoColumns(columnsOfKind(m_columns, DataGridColumn::Kind::Memo));
         connect(m_bands[band], &DataGridView::checkToggleRequested, this, &DataGrid::toggleCheck);
+        connect(m_bands[band], &DataGridView::memoRequested, this, &DataGrid::showMemo);
         connect(m_bands[band], &QAbstractItemView::activated, this, &DataGrid::rowActivated);
     }
     new DataGridCurrentRowBridge(m_sortModel, m_selection, this);
@@ -128,7 +131,7 @@ DataGridView *DataGrid::makeBand(Band band)
         const DataGridColumn &definition = m_columns[column];
         const bool shown = definition.band == band && !definition.hidden;
         view->setColumnHidden(column, !shown);
-        view->setColumnWidth(column, definition.width);
+        view->setColumnWidth(column, qMax(definition.width, shown ? view->captionWidth(column) : 0));
         filterable.append(shown && definition.filterable);
         anyShown = anyShown || shown;
     }
@@ -216,6 +219,18 @@ void DataGrid::toggleCheck(const QModelIndex &cell)
     const int row = m_sortModel->datasetRow(cell.row());
     if (m_checkWriter.toggle(row, cell.column(), this))
         emit checkCellToggled(m_model->dataSource()->dataset()->currentRow(), cell.column());
+}
+
+void DataGrid::showMemo(const QModelIndex &cell)
+{
+    const QString text = cell.data(DatasetTableModel::ValueRole).toString();
+    if (text.isEmpty())
+        return;
+    const QTableView *band = bandView(m_columns[cell.column()].band);
+    if (!m_memoPopup)
+        m_memoPopup = new DataGridMemoPopup(this);
+    const QRect shown = band->visualRect(cell).intersected(band->viewport()->rect());
+    m_memoPopup->open(text, QRect(band->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
 }
 
 int DataGrid::columnOf(const QString &field) const

@@ -16,6 +16,7 @@ class DataSource;
 }
 class DataGridDatasetFilter;
 class DataGridFooter;
+class DataGridMemoPopup;
 class DataGridSortModel;
 class DataGridSummary;
 class DataGridView;
@@ -32,8 +33,9 @@ class QTableView;
 // A filter row under the captions filters the dataset itself as the user
 // types; a footer shows counts, sums and texts addressed by position;
 // typing searches the rows incrementally; rows can be sorted on a column.
-// Check-box columns are the one thing the user changes in place (see
-// DataGridColumn for the kinds of column).
+// Check-box columns are the one thing the user changes in place; memo
+// columns open their whole text in a pop-up (see DataGridColumn for the
+// kinds of column).
 class DataGrid : public QFrame
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ public:
     DataGridSortModel *sortModel() const { return m_sortModel; }
     QItemSelectionModel *selectionModel() const { return m_selection; }
     QTableView *bandView(DataGridColumn::Band band) const;
+    DataGridMemoPopup *memoPopup() const { return m_memoPopup; } // null until a memo was opened
 
     void setAlternatingRowColors(bool on);
     // The middle band's columns share its width in the proportions of their
@@ -90,6 +93,7 @@ private:
     void linkScrolling();
     void fitFixedBands();
     void toggleCheck(const QModelIndex &cell);
+    void showMemo(const QModelIndex &cell);
     void bringCurrentRowIntoViewSoon();
     void bringCurrentRowIntoView();
 
@@ -106,4 +110,5 @@ private:
     bool m_currentRowOutOfSight = false;
     QScrollBar *m_horizontalBar;
     DataGridFooter *m_footer = nullptr;
+    DataGridMemoPopup *m_memoPopup = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "DataGridCellDelegate.h"
 
 #include "ui/DatasetTableModel.h"
+#include "ui/EditorMemoPopup.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -44,6 +45,10 @@ void DataGridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         DataGridSearchDelegate::paint(painter, option, index);
         return;
     }
+    if (kind == DataGridColumn::Kind::Memo) {
+        paintMemo(painter, option, index);
+        return;
+    }
     paintBackground(painter, option, index);
     const DataGridColumn &column = m_columns[index.column()];
     const QVariant value = index.data(DatasetTableModel::ValueRole);
@@ -53,9 +58,44 @@ void DataGridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         paintPicture(painter, option, column.pictureFor(value));
 }
 
+void DataGridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    DataGridSearchDelegate::initStyleOption(option, index);
+    if (m_columns.value(index.column()).kind == DataGridColumn::Kind::Memo)
+        option->text = EditorMemoPopup::summary(option->text);
+}
+
+QRect DataGridCellDelegate::memoButtonRect(const QRect &cell)
+{
+    constexpr int width = 16;
+    return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
+}
+
+void DataGridCellDelegate::paintMemo(QPainter *painter, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    if (index.data(DatasetTableModel::ValueRole).toString().isEmpty()) {
+        DataGridSearchDelegate::paint(painter, option, index);
+        return;
+    }
+    // The row's background across the whole cell, the text beside the button.
+    paintBackground(painter, option, index);
+    const QRect button = memoButtonRect(option.rect);
+    QStyleOptionViewItem text = option;
+    text.rect.setRight(button.left() - 1);
+    DataGridSearchDelegate::paint(painter, text, index);
+    QStyleOption arrow;
+    arrow.palette = option.palette;
+    arrow.direction = option.direction;
+    arrow.state = option.state;
+    arrow.rect = centred(button, QSize(9, 9));
+    styleOf(option)->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
+}
+
 QSize DataGridCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (m_columns.value(index.column()).kind == DataGridColumn::Kind::Text)
+    const DataGridColumn::Kind kind = m_columns.value(index.column()).kind;
+    if (kind == DataGridColumn::Kind::Text || kind == DataGridColumn::Kind::Memo)
         return DataGridSearchDelegate::sizeHint(option, index);
     const int side = option.fontMetrics.height() + 4;
     return {side, side};

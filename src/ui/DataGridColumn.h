@@ -19,11 +19,13 @@
 //   `uncheckedText` into the row and posts it at once.
 // - Picture: only a picture, `pictures` looked up by the cell's value as
 //   text (an integer 0 reads "0"); with no field, `picture` on every row.
-// Build them with checkBox(), pictureByValue() and constantPicture().
+// - Memo: a long text shown by its first line; the whole text opens in a
+//   pop-up from the cell's button, F4 or Alt+Down.
+// Build them with checkBox(), pictureByValue(), constantPicture() and memo().
 struct DataGridColumn
 {
     enum class Band { Left, Middle, Right };
-    enum class Kind { Text, CheckBox, Picture };
+    enum class Kind { Text, CheckBox, Picture, Memo };
 
     DatasetColumn column;
     Band band = Band::Middle;
@@ -58,6 +60,13 @@ struct DataGridColumn
         DataGridColumn made{{QString(), QString(), {}}, band, false, width, false, {}};
         made.kind = Kind::Picture;
         made.picture = std::move(picture);
+        return made;
+    }
+
+    static DataGridColumn memo(const QString &caption, const QString &field, Band band, int width = 100)
+    {
+        DataGridColumn made{{caption, field, {}}, band, false, width, true, {}};
+        made.kind = Kind::Memo;
         return made;
     }
 

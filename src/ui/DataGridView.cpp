@@ -1,8 +1,10 @@
 #include "DataGridView.h"
 
+#include "ui/DataGridCellDelegate.h"
 #include "ui/DataGridFilterHeader.h"
 #include "ui/DataGridIncrementalSearch.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -34,9 +36,24 @@ int DataGridView::columnsWidth() const
     return m_header->length();
 }
 
+int DataGridView::captionWidth(int column) const
+{
+    // The grid's style sheet sets captions in semi-bold with 6 pixels either
+    // side and a line on the right.
+    QFont captionFont = m_header->font();
+    captionFont.setWeight(QFont::DemiBold);
+    const QString caption = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
+    return QFontMetrics(captionFont).horizontalAdvance(caption) + 2 * 6 + 1;
+}
+
 void DataGridView::setCheckColumns(QList<int> columns)
 {
     m_checkColumns = std::move(columns);
+}
+
+void DataGridView::setMemoColumns(QList<int> columns)
+{
+    m_memoColumns = std::move(columns);
 }
 
 void DataGridView::setFitColumnsToWidth(bool on)
@@ -71,16 +88,20 @@ void DataGridView::fitColumns()
     for (int column = 0; column < last; ++column) {
         if (m_proportions[column] == 0)
             continue;
-        const int width = qMax(20, available * m_proportions[column] / total);
+        const int width = qMax(qMax(20, captionWidth(column)), available * m_proportions[column] / total);
         setColumnWidth(column, width);
         used += width;
     }
-    setColumnWidth(last, qMax(20, available - used)); // the rounding remainder
+    setColumnWidth(last, qMax(qMax(20, captionWidth(last)), available - used)); // the rounding remainder
 }
 
 void DataGridView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && !m_search->isActive() && toggleCurrentCheck())
+        return;
+    const bool opensMemo = event->key() == Qt::Key_F4
+                           || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    if (opensMemo && requestCurrentMemo())
         return;
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString text = event->text();
@@ -117,6 +138,10 @@ void DataGridView::mousePressEvent(QMouseEvent *event)
     const QModelIndex cell = indexAt(event->position().toPoint());
     const bool onCheck = event->button() == Qt::LeftButton && m_checkColumns.contains(cell.column());
     m_pressedCheck = onCheck ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+    const bool onMemoButton = event->button() == Qt::LeftButton && m_memoColumns.contains(cell.column())
+                              && DataGridCellDelegate::memoButtonRect(visualRect(cell))
+                                     .contains(event->position().toPoint());
+    m_pressedMemo = onMemoButton ? QPersistentModelIndex(cell) : QPersistentModelIndex();
     QTableView::mousePressEvent(event);
 }
 
@@ -124,11 +149,25 @@ void DataGridView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QModelIndex cell = indexAt(event->position().toPoint());
     const bool click = event->button() == Qt::LeftButton && m_pressedCheck.isValid() && cell == m_pressedCheck;
+    const bool memoClick = event->button() == Qt::LeftButton && m_pressedMemo.isValid() && cell == m_pressedMemo;
     m_pressedCheck = QPersistentModelIndex();
+    m_pressedMemo = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(event);
     // Only when pressing made the row current: a refused move keeps another row.
     if (click && currentIndex().row() == cell.row())
         emit checkToggleRequested(cell);
+    if (memoClick && currentIndex().row() == cell.row())
+        emit memoRequested(cell);
+}
+
+bool DataGridView::requestCurrentMemo()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || m_memoColumns.isEmpty())
+        return false;
+    const int column = m_memoColumns.contains(current.column()) ? current.column() : m_memoColumns.first();
+    emit memoRequested(current.siblingAtColumn(column));
+    return true;
 }
 
 bool DataGridView::toggleCurrentCheck()

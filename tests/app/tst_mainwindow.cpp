@@ -21,6 +21,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,11 +114,14 @@ private slots:
     void programFolderCommand();
     void mailCommandCarriesSubject();
     void missingSpecialCodeFileIsCreated();
+    void specialCodeFileThatCannotBeLoadedIsReported_data();
+    void specialCodeFileThatCannotBeLoadedIsReported();
     void identityQueryOpensThePublicPage();
     void creationSetsTurkishFormats();
     void startupFlagsAreReadAtCreation();
     void missingTrainingVideoIsReported();
     void unplacedCommandsAreInNoMenu();
+    void everyGridCaptionIsWholeAt1366x768();
 };
 
 void TestMainWindow::captionAndTabs()
@@ -437,6 +442,48 @@ void TestMainWindow::missingSpecialCodeFileIsCreated()
     QVERIFY(fixture.window->debtorPanel()->grid()->rowItems(u"OZEL_KOD"_s).isEmpty());
 }
 
+void TestMainWindow::specialCodeFileThatCannotBeLoadedIsReported_data()
+{
+    QTest::addColumn<bool>("folderMissing"); // else the file is there but unreadable
+
+    QTest::newRow("settings folder missing") << true;
+    QTest::newRow("file unreadable") << false;
+}
+
+void TestMainWindow::specialCodeFileThatCannotBeLoadedIsReported()
+{
+    QFETCH(bool, folderMissing);
+    MainWindowFixture fixture;
+    const QString fileName = fixture.programDir.filePath(u"Ayarlar/Ozel_Kod.ini"_s);
+    QFile codes(fileName);
+    if (folderMissing) {
+        QVERIFY(QDir(fixture.programDir.filePath(u"Ayarlar"_s)).removeRecursively());
+    } else {
+        QVERIFY(codes.open(QIODevice::WriteOnly));
+        codes.write("KOD1\n");
+        codes.close();
+        QVERIFY(codes.setPermissions({}));
+        if (codes.open(QIODevice::ReadOnly))
+            QSKIP("This user reads files whatever their permissions say.");
+    }
+    // What the system says about the file, as the window must pass it on.
+    QFile probe(fileName);
+    QVERIFY(!probe.open(folderMissing ? QIODevice::WriteOnly : QIODevice::ReadOnly));
+
+    ScopedMessageResponder responder;
+    fixture.show();
+    QCOMPARE(responder.requests().size(), 1);
+    const MessageRequest &request = responder.requests().first();
+    QCOMPARE(request.text, u"Özel kod listesi \"%1\" okunamadı ya da oluşturulamadı:\n%2"_s.arg(
+                               QDir::toNativeSeparators(fileName), probe.errorString()));
+    QCOMPARE(request.icon, QMessageBox::Critical);
+    // The window still opens the register, and the field still takes typed codes.
+    QVERIFY(fixture.data().Tbl_Senet_Borclu.isOpen());
+    QVERIFY(fixture.window->debtorPanel()->grid()->rowItems(u"OZEL_KOD"_s).isEmpty());
+    QCOMPARE(QFileInfo::exists(fileName), !folderMissing);
+    codes.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
 void TestMainWindow::creationSetsTurkishFormats()
 {
     QLocale::setDefault(QLocale::c());
@@ -493,6 +540,49 @@ void TestMainWindow::unplacedCommandsAreInNoMenu()
             QVERIFY2(item->text() != u"Kimlik Sorgula"_s && item->text() != u"Eğitim Videosu"_s,
                      qPrintable(menu->title()));
     }
+}
+
+void TestMainWindow::everyGridCaptionIsWholeAt1366x768()
+{
+    MainWindowFixture fixture;
+    fixture.window->setFixedSize(1366, 768);
+    fixture.show();
+    QStringList checked;
+    QTabWidget *upper = fixture.window->upperTabs();
+    for (int tab = 0; tab < upper->count(); ++tab) {
+        upper->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (DataGrid *grid : fixture.window->findChildren<DataGrid *>()) {
+            if (!grid->isVisible() || checked.contains(grid->objectName()))
+                continue;
+            checked << grid->objectName();
+            for (const auto band : {DataGridColumn::Band::Left, DataGridColumn::Band::Middle,
+                                    DataGridColumn::Band::Right}) {
+                const QTableView *view = grid->bandView(band);
+                const QHeaderView *header = view->horizontalHeader();
+                // The grids set their captions in semi-bold, 6 pixels either side.
+                QFont captionFont = header->font();
+                captionFont.setWeight(QFont::DemiBold);
+                for (int column = 0; column < header->count(); ++column) {
+                    const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
+                    if (view->isColumnHidden(column) || caption.trimmed().isEmpty())
+                        continue;
+                    const int needed = QFontMetrics(captionFont).horizontalAdvance(caption) + 12;
+                    QVERIFY2(header->sectionSize(column) >= needed,
+                             qPrintable(u"%1 \"%2\": %3 < %4"_s.arg(grid->objectName(), caption)
+                                            .arg(header->sectionSize(column))
+                                            .arg(needed)));
+                }
+            }
+        }
+    }
+    for (const QString &grid : {u"notesGrid"_s, u"collectionsGrid"_s, u"debtorList"_s, u"cardList"_s})
+        QVERIFY2(checked.contains(grid), qPrintable(grid + u" was not shown"_s));
+
+    upper->setCurrentIndex(0);
+    const QString folder = qEnvironmentVariable("SENET_UI_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(fixture.window->grab().save(folder + u"/mainwindow-1366x768.png"_s));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -59,6 +59,8 @@ private slots:
     void headerAndCardList();
     void choiceTakesTheCardUntilKaydetOrVazgec_data();
     void choiceTakesTheCardUntilKaydetOrVazgec();
+    void sameCardAgainBringsItsDataBack_data();
+    void sameCardAgainBringsItsDataBack();
     void choiceRunsFromDoubleClickAndEnter_data();
     void choiceRunsFromDoubleClickAndEnter();
     void nothingToChooseAsksNothing_data();
@@ -236,6 +238,53 @@ void TstDebtorCardTab::choiceTakesTheCardUntilKaydetOrVazgec()
         QCOMPARE(data().Tbl_Senet_Borclu.text(u"BORCLU"_s), u"AYŞE DEMİR"_s);
         QVERIFY(data().Tbl_Senet_Borclu.isNull(u"BORCLU_ID"_s));
     }
+}
+
+void TstDebtorCardTab::sameCardAgainBringsItsDataBack_data()
+{
+    QTest::addColumn<bool>("debtorEdited"); // else the card changed on another desk
+
+    QTest::newRow("debtor edited since") << true;
+    QTest::newRow("card changed since") << false;
+}
+
+void TstDebtorCardTab::sameCardAgainBringsItsDataBack()
+{
+    QFETCH(bool, debtorEdited);
+
+    ScopedMessageResponder responder(QMessageBox::Yes);
+    data().Tbl_Senet_Borclu.moveTo(1); // AYŞE DEMİR
+    const qint64 debtorId = data().Tbl_Senet_Borclu.integer(u"ID"_s);
+    runChoice(Trigger::Button, kIlker);
+    QVERIFY(cycle->kaydet());
+
+    QStringList expected = cardValues(u"İLKER"_s, kIlker);
+    if (debtorEdited) {
+        cycle->kayitDegistir();
+        data().Tbl_Senet_Borclu.setValue(u"BORCLU"_s, u"İLKER BEY"_s);
+        data().Tbl_Senet_Borclu.setValue(u"NOTLAR"_s, u"Borçluya yazılan not"_s);
+        QVERIFY(cycle->kaydet());
+    } else {
+        company->execCommitted(u"UPDATE BORCLU SET ADRES_1 = 'Cumhuriyet Cad. No:9', NOTLAR = 'Yeni kart notu' "
+                               "WHERE ID = %1"_s.arg(kIlker));
+        expected[kCopiedColumns.indexOf(u"ADRES_1"_s)] = u"Cumhuriyet Cad. No:9"_s;
+        expected[kCopiedColumns.indexOf(u"NOTLAR"_s)] = u"Yeni kart notu"_s;
+    }
+    tabs->setCurrentIndex(1);
+    runChoice(Trigger::Button, kIlker);
+
+    QCOMPARE(responder.requests().size(), 2);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(data().Tbl_Senet_Borclu.integer(u"ID"_s), debtorId);
+    QCOMPARE(data().Tbl_Senet_Borclu.integer(u"BORCLU_ID"_s), kIlker);
+    QCOMPARE(debtorValues(), expected);
+    QCOMPARE(cycle->Kayit_Degisti(), 0);
+    // Stored in the register's transaction, like any choice: Kaydet keeps it.
+    QVERIFY(cycle->kaydet());
+    QCOMPARE(company->committed(u"SELECT ADRES_1 FROM SENET_BORCLU WHERE ID = %1"_s.arg(debtorId)).toString(),
+             expected[kCopiedColumns.indexOf(u"ADRES_1"_s)]);
+    QCOMPARE(company->committed(u"SELECT BORCLU FROM SENET_BORCLU WHERE ID = %1"_s.arg(debtorId)).toString(),
+             u"İLKER"_s);
 }
 
 void TstDebtorCardTab::choiceRunsFromDoubleClickAndEnter_data()

@@ -32,6 +32,8 @@ class TestInstalmentPlan : public QObject
 private slots:
     void split_data();
     void split();
+    void payable_data();
+    void payable();
     void dueDates_data();
     void dueDates();
     void dayOfMonth_data();
@@ -71,6 +73,27 @@ void TestInstalmentPlan::split()
     QCOMPARE(sum(notes), total);
 }
 
+void TestInstalmentPlan::payable_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("payable");
+    QTest::newRow("1000.00 in 3") << qint64(100000) << 3 << true;
+    QTest::newRow("200.00 in 3: a smaller last note") << qint64(20000) << 3 << true;
+    QTest::newRow("one cent a note") << qint64(7) << 7 << true;
+    QTest::newRow("333.33 in 600: the last note would be -2.11") << qint64(33333) << 600 << false;
+    QTest::newRow("0.05 in 7: the last note would be -0.01") << qint64(5) << 7 << false;
+    QTest::newRow("0.02 in 3: the last note would be 0.00") << qint64(2) << 3 << false;
+    QTest::newRow("0.02 in 7: every note but the last would be 0.00") << qint64(2) << 7 << false;
+}
+
+void TestInstalmentPlan::payable()
+{
+    QFETCH(qint64, total);
+    QFETCH(int, count);
+    QTEST(InstalmentPlan::isPayable(InstalmentPlan::splitCents(total, count)), "payable");
+}
+
 void TestInstalmentPlan::dueDates_data()
 {
     QTest::addColumn<QDate>("first");
@@ -87,6 +110,9 @@ void TestInstalmentPlan::dueDates_data()
     QTest::newRow("over the turn of the year")
         << day("15.11.2024") << 3 << OptionalDay(15) << qint64(30)
         << Dates{day("15.11.2024"), day("15.12.2024"), day("15.01.2025")};
+    QTest::newRow("the 31st every month, read from a day past 31")
+        << day("15.01.2023") << 3 << InstalmentPlan::parseDayOfMonth(u"45"_s).day << qint64(30)
+        << Dates{day("15.01.2023"), day("28.02.2023"), day("31.03.2023")};
     QTest::newRow("29 in a year without 29 February")
         << day("29.01.2023") << 3 << OptionalDay(29) << qint64(30)
         << Dates{day("29.01.2023"), day("28.02.2023"), day("29.03.2023")};
@@ -121,8 +147,13 @@ void TestInstalmentPlan::dayOfMonth_data()
     QTest::newRow("the 31st") << u"31"_s << true << OptionalDay(31);
     QTest::newRow("text") << u"ON BEŞ"_s << false << OptionalDay();
     QTest::newRow("0") << u"0"_s << false << OptionalDay();
-    QTest::newRow("32") << u"32"_s << false << OptionalDay();
+    QTest::newRow("00") << u"00"_s << false << OptionalDay();
+    QTest::newRow("32 is the month's last day") << u"32"_s << true << OptionalDay(31);
+    QTest::newRow("40 is the month's last day") << u"40"_s << true << OptionalDay(31);
+    QTest::newRow("more digits than any integer holds") << u"123456789012345678901234567890"_s << true
+                                                         << OptionalDay(31);
     QTest::newRow("negative") << u"-5"_s << false << OptionalDay();
+    QTest::newRow("a long negative number") << u"-123456789012345678901234567890"_s << false << OptionalDay();
     QTest::newRow("a fraction") << u"1,5"_s << false << OptionalDay();
 }
 

@@ -9,6 +9,8 @@
 #include "register/TFrm_Tahsilat.h"
 #include "settings/ProgramFolder.h"
 #include "ui/DataGrid.h"
+#include "ui/DataGridCellDelegate.h"
+#include "ui/DataGridMemoPopup.h"
 #include "ui/DataGridSortModel.h"
 #include "ui/ScopedMessageResponder.h"
 
@@ -87,6 +89,8 @@ private slots:
     void selectAllBoxMarksEveryNote();
     void printCellPostsAndSetsChangeFlag();
     void gridsShowPrintCheckAndPictures();
+    void remarksOpenWholeInAPopup_data();
+    void remarksOpenWholeInAPopup();
 };
 
 void TestNotesPage::balanceIsNotesLessCollections()
@@ -296,6 +300,52 @@ void TestNotesPage::gridsShowPrintCheckAndPictures()
     QCOMPARE(first.kind, DataGridColumn::Kind::Picture);
     QCOMPARE(first.band, DataGridColumn::Band::Left);
     QVERIFY(!first.pictureFor({}).isNull());
+}
+
+void TestNotesPage::remarksOpenWholeInAPopup_data()
+{
+    QTest::addColumn<bool>("notes"); // else the collections grid
+    QTest::newRow("notes grid") << true;
+    QTest::newRow("collections grid") << false;
+}
+
+void TestNotesPage::remarksOpenWholeInAPopup()
+{
+    QFETCH(bool, notes);
+    NotesPageFixture fixture;
+    const QString table = notes ? u"SENET_TUTAR"_s : u"SENET_TAHSILAT"_s;
+    fixture.company.execCommitted(u"INSERT INTO %1 (ID, SENET_BORCLU_ID, TUTAR, NOTLAR) VALUES (NEXT VALUE FOR "
+                                  "GEN_%1_ID, 3, 750, 'Borçlu ödemeyi iki parça yapacağını söyledi.' || "
+                                  "ASCII_CHAR(10) || 'İkinci parça ay sonunda, elden.')"_s.arg(table));
+    fixture.data().Tbl_Senet_Borclu.fullRefresh();
+    fixture.showDebtor(3);
+    const QString remark = u"Borçlu ödemeyi iki parça yapacağını söyledi.\nİkinci parça ay sonunda, elden."_s;
+
+    DataGrid *grid = notes ? fixture.page()->notesGrid() : fixture.page()->collectionsGrid();
+    QTableView *band = grid->bandView(DataGridColumn::Band::Right);
+    const QModelIndex cell = grid->sortModel()->index(0, grid->columnOf(u"NOTLAR"_s));
+    QVERIFY(!band->isColumnHidden(cell.column()));
+    // Its button, at the right of the cell.
+    const QPoint button = DataGridCellDelegate::memoButtonRect(band->visualRect(cell)).center();
+    QTest::mouseClick(band->viewport(), Qt::LeftButton, {}, button);
+    QVERIFY(grid->memoPopup());
+    QTRY_VERIFY(grid->memoPopup()->isVisible());
+    QCOMPARE(grid->memoPopup()->text(), remark);
+    // The text takes the keys, to scroll or select; Escape closes.
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && grid->memoPopup()->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QTRY_VERIFY(!grid->memoPopup()->isVisible());
+
+    // From the keyboard, wherever the focus is on the row.
+    QTableView *left = grid->bandView(DataGridColumn::Band::Left);
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_F4);
+    QTRY_VERIFY(grid->memoPopup()->isVisible());
+    QCOMPARE(grid->memoPopup()->text(), remark);
+    grid->memoPopup()->close();
+    // Reading the remark changed nothing.
+    QCOMPARE(fixture.company.committed(u"SELECT COUNT(*) FROM %1 WHERE SENET_BORCLU_ID = 3"_s.arg(table)).toInt(), 1);
 }
 
 QTEST_MAIN(TestNotesPage)

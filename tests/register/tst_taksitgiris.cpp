@@ -11,6 +11,7 @@
 #include "ui/ScopedMessageResponder.h"
 #include "ui/VerticalGrid.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,51 @@ public:
         return company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).toString();
     }
 
+    // Types `text` into the input row `key` as a person does: the row's
+    // editor takes the keys, Enter takes the value over.
+    void typeInput(const QString &key, const QString &text) const
+    {
+        QVERIFY(window->inputs()->focusRow(key));
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // Makes the database refuse the note falling due on `due` until
+    // endSaveFault(), as a full disk or a lost connection would.
+    void startSaveFault(const char *due) const
+    {
+        company.execCommitted(u"CREATE SEQUENCE GEN_SAVE_FAULT"_s);
+        company.execCommitted(u"CREATE EXCEPTION SAVE_FAULT 'disk dolu'"_s);
+        company.execCommitted(u"CREATE TRIGGER SENET_TUTAR_SAVE_FAULT FOR SENET_TUTAR ACTIVE BEFORE INSERT AS "
+                              "BEGIN IF (NEW.VADE_TARIHI = DATE '%1' AND GEN_ID(GEN_SAVE_FAULT, 0) = 0) THEN "
+                              "EXCEPTION SAVE_FAULT; END"_s.arg(QString::fromLatin1(due)));
+    }
+    void endSaveFault() const
+    {
+        QCOMPARE(company.committed(u"SELECT GEN_ID(GEN_SAVE_FAULT, 1) FROM RDB$DATABASE"_s).toInt(), 1);
+    }
+
+    // Saves a plan of five notes of 100,00 from 01.02.2024 on the first of
+    // each month, which the database stops at the third note.
+    void saveInterruptedAtTheThirdNote() const
+    {
+        company.execCommitted(u"UPDATE TANIMLAR SET TAKIP_NO = '000010'"_s);
+        startSaveFault("2024-04-01");
+        enter(PlanInputs{.cents = 50000, .count = 5, .start = day("01.02.2024"), .herAyin = u"1"_s});
+        ScopedMessageResponder responder;
+        QTest::mouseClick(window->senetOlusturButton(), Qt::LeftButton);
+        QTest::mouseClick(window->kaydetButton(), Qt::LeftButton);
+        QCOMPARE(responder.requests().size(), 1);
+        QCOMPARE(responder.requests().at(0).icon, QMessageBox::Critical);
+        QVERIFY(responder.requests().at(0).text.endsWith(u"\n\nİlk 2 senet kaydedildi."_s));
+        QCOMPARE(window->preview()->storedRows(), 2);
+        QCOMPARE(notes(u"TAKIP_NO"_s), (QStringList{u"000011"_s, u"000012"_s}));
+        endSaveFault();
+    }
+
     // Types `text` into a preview cell through its editor and presses Enter.
     void typeIntoCell(int row, int column, const QString &text) const
     {
@@ -133,6 +179,14 @@ private slots:
     void generationFillsPreviewAndFooter();
     void refusedInputsLeaveThePreview_data();
     void refusedInputsLeaveThePreview();
+    void dayPastTheMonthsEndIsItsLastDay();
+    void splitWithoutAPositiveLastNoteIsRefused_data();
+    void splitWithoutAPositiveLastNoteIsRefused();
+    void previewAmountMustBePositive_data();
+    void previewAmountMustBePositive();
+    void samePlanAgainKeepsTheNotesAnInterruptedSaveStored();
+    void anotherPlanAfterAnInterruptedSaveIsStoredBesideIt_data();
+    void anotherPlanAfterAnInterruptedSaveIsStoredBesideIt();
     void zeroAmountGeneratesNothingSilently();
     void kaydetWithoutGenerationGeneratesAndSaves();
     void editedAmountIsStoredAndFooterFollows();
@@ -226,10 +280,10 @@ void TestTaksitGiris::refusedInputsLeaveThePreview_data()
         << PlanInputs{.cents = 1'000'000'000'000'000'000}
         << u"İşlem tutarı en fazla 9.999.999.999.999.999,99 olabilir."_s
         << Inputs::islemTutari;
-    const QString dayMessage = u"\"%1\" ayın bir günü değil. \"Her ayın\" satırına 1 ile 31 arasında bir gün yazınız "
-                               "ya da satırı boş bırakınız; boş bırakılırsa senetler Vade Aralığı kadar gün arayla "
-                               "düşer."_s;
-    for (const QString &typed : {u"ON"_s, u"0"_s, u"32"_s, u"-1"_s})
+    const QString dayMessage = u"\"%1\" ayın bir günü değil. \"Her ayın\" satırına 1 ya da daha büyük bir gün "
+                               "yazınız (ayın son gününü aşan gün, ayın son günü sayılır) ya da satırı boş bırakınız; "
+                               "boş bırakılırsa senetler Vade Aralığı kadar gün arayla düşer."_s;
+    for (const QString &typed : {u"ON"_s, u"0"_s, u"-1"_s})
         QTest::addRow("Her ayın %s", qPrintable(typed))
             << PlanInputs{.herAyin = typed} << dayMessage.arg(typed) << Inputs::herAyin;
     QTest::newRow("due dates past the year 9999")
@@ -262,6 +316,176 @@ void TestTaksitGiris::refusedInputsLeaveThePreview()
     QCOMPARE(fixture.previewCents(), before);
     QTEST(window.inputs()->currentKey(), "focusedRow");
     QVERIFY(window.inputs()->isEditing());
+}
+
+void TestTaksitGiris::dayPastTheMonthsEndIsItsLastDay()
+{
+    WindowFixture fixture;
+    TFrm_Taksit_Giris &window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.enter(PlanInputs{.cents = 40000, .count = 4, .start = day("31.01.2024")});
+    fixture.typeInput(Inputs::herAyin, u"40"_s);
+    ScopedMessageResponder responder;
+    QTest::mouseClick(window.senetOlusturButton(), Qt::LeftButton);
+
+    QVERIFY(responder.requests().isEmpty());
+    QCOMPARE(fixture.previewDates(),
+             (QList<QDate>{day("31.01.2024"), day("29.02.2024"), day("31.03.2024"), day("30.04.2024")}));
+}
+
+void TestTaksitGiris::splitWithoutAPositiveLastNoteIsRefused_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("333,33 in 600")
+        << u"333,33"_s << u"600"_s
+        << u"İşlem tutarı (333,33) 600 senede bölünemez: son senedin tutarı -2,11 olur. Senet adedini ya da işlem "
+           "tutarını değiştiriniz."_s;
+    QTest::newRow("0,05 in 7") << u"0,05"_s << u"7"_s
+                               << u"İşlem tutarı (0,05) 7 senede bölünemez: son senedin tutarı -0,01 olur. Senet "
+                                  "adedini ya da işlem tutarını değiştiriniz."_s;
+    QTest::newRow("0,02 in 3") << u"0,02"_s << u"3"_s
+                               << u"İşlem tutarı (0,02) 3 senede bölünemez: son senedin tutarı 0,00 olur. Senet "
+                                  "adedini ya da işlem tutarını değiştiriniz."_s;
+    QTest::newRow("0,02 in 7") << u"0,02"_s << u"7"_s
+                               << u"İşlem tutarı (0,02) 7 senede bölünemez: senet başına 0,00 düşer. Senet adedini "
+                                  "azaltınız."_s;
+}
+
+void TestTaksitGiris::splitWithoutAPositiveLastNoteIsRefused()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    WindowFixture fixture;
+    TFrm_Taksit_Giris &window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.typeInput(Inputs::islemTutari, amount);
+    fixture.typeInput(Inputs::senetAdedi, count);
+
+    // Neither "Senet Oluştur" nor Kaydet, which generates first, gets past it.
+    for (QPushButton *button : {window.senetOlusturButton(), window.kaydetButton()}) {
+        ScopedMessageResponder responder;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(responder.requests().size(), 1);
+        QCOMPARE(responder.requests().at(0).text, message);
+        QCOMPARE(responder.requests().at(0).caption, u"Uyarı"_s);
+        QCOMPARE(responder.requests().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(window.preview()->rowCount(), 0);
+        QCOMPARE(window.inputs()->currentKey(), Inputs::senetAdedi);
+    }
+    QVERIFY(window.isVisible());
+    QVERIFY(fixture.notes(u"ID"_s).isEmpty());
+    QVERIFY(fixture.committedCounter().isEmpty());
+}
+
+void TestTaksitGiris::previewAmountMustBePositive_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("negative") << u"-5,00"_s;
+    QTest::newRow("zero") << u"0"_s;
+}
+
+void TestTaksitGiris::previewAmountMustBePositive()
+{
+    QFETCH(QString, typed);
+    WindowFixture fixture;
+    TFrm_Taksit_Giris &window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.enter(PlanInputs{});
+    QTest::mouseClick(window.senetOlusturButton(), Qt::LeftButton);
+    {
+        ScopedMessageResponder responder;
+        fixture.typeIntoCell(1, InstalmentPreviewModel::AmountColumn, typed);
+        QCOMPARE(responder.requests().size(), 1);
+        QCOMPARE(responder.requests().at(0).text, u"Senet tutarı 0,00'dan büyük olmalıdır."_s);
+        QCOMPARE(responder.requests().at(0).caption, u"Uyarı"_s);
+    }
+    QCOMPARE(fixture.previewCents(), (QList<qint64>{33333, 33333, 33334}));
+}
+
+void TestTaksitGiris::samePlanAgainKeepsTheNotesAnInterruptedSaveStored()
+{
+    WindowFixture fixture;
+    TFrm_Taksit_Giris &window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.saveInterruptedAtTheThirdNote();
+
+    {
+        ScopedMessageResponder responder;
+        QTest::mouseClick(window.senetOlusturButton(), Qt::LeftButton);
+        QVERIFY(responder.requests().isEmpty());
+    }
+    QCOMPARE(window.preview()->storedRows(), 2);
+    QCOMPARE(fixture.previewCents(), (QList<qint64>{10000, 10000, 10000, 10000, 10000}));
+    QVERIFY(!(window.preview()->flags(window.preview()->index(1, 0)) & Qt::ItemIsEditable));
+    QVERIFY(window.preview()->flags(window.preview()->index(2, 0)) & Qt::ItemIsEditable);
+
+    ScopedMessageResponder responder;
+    QTest::mouseClick(window.kaydetButton(), Qt::LeftButton);
+    QVERIFY(responder.requests().isEmpty());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    const QStringList expected = {
+        u"000011|TAKSİTLER: 1.TAKSİT|2024-02-01"_s, u"000012|TAKSİTLER: 2.TAKSİT|2024-03-01"_s,
+        u"000013|TAKSİTLER: 3.TAKSİT|2024-04-01"_s, u"000014|TAKSİTLER: 4.TAKSİT|2024-05-01"_s,
+        u"000015|TAKSİTLER: 5.TAKSİT|2024-06-01"_s,
+    };
+    QCOMPARE(fixture.notes(u"TAKIP_NO, NOTLAR, VADE_TARIHI"_s), expected);
+    QCOMPARE(fixture.committedCounter(), u"000015"_s);
+}
+
+void TestTaksitGiris::anotherPlanAfterAnInterruptedSaveIsStoredBesideIt_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QList<qint64>>("preview");
+    QTest::addColumn<int>("storedRows");
+    QTest::addColumn<QStringList>("notesAfterKaydet");
+    QTest::newRow("No keeps the earlier plan")
+        << QMessageBox::No << QList<qint64>{10000, 10000, 10000, 10000, 10000} << 2
+        << QStringList{u"000011|TAKSİTLER: 1.TAKSİT|100"_s, u"000012|TAKSİTLER: 2.TAKSİT|100"_s,
+                       u"000013|TAKSİTLER: 3.TAKSİT|100"_s, u"000014|TAKSİTLER: 4.TAKSİT|100"_s,
+                       u"000015|TAKSİTLER: 5.TAKSİT|100"_s};
+    QTest::newRow("Yes stores the new plan in full")
+        << QMessageBox::Yes << QList<qint64>{16667, 16667, 16666} << 0
+        << QStringList{u"000011|TAKSİTLER: 1.TAKSİT|100"_s, u"000012|TAKSİTLER: 2.TAKSİT|100"_s,
+                       u"000013|TAKSİTLER: 1.TAKSİT|166.67"_s, u"000014|TAKSİTLER: 2.TAKSİT|166.67"_s,
+                       u"000015|TAKSİTLER: 3.TAKSİT|166.66"_s};
+}
+
+void TestTaksitGiris::anotherPlanAfterAnInterruptedSaveIsStoredBesideIt()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    WindowFixture fixture;
+    TFrm_Taksit_Giris &window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.saveInterruptedAtTheThirdNote();
+
+    fixture.typeInput(Inputs::senetAdedi, u"3"_s);
+    {
+        ScopedMessageResponder responder(answer);
+        QTest::mouseClick(window.senetOlusturButton(), Qt::LeftButton);
+        QCOMPARE(responder.requests().size(), 1);
+        QCOMPARE(responder.requests().at(0).text,
+                 u"Önceki planın ilk 2 senedi kaydedildi. Yeni plan bu senetlere ek olarak kaydedilecek; "
+                 "kaydedilen senetler ana penceredeki Vazgeç ile ya da tek tek silinerek geri alınabilir."
+                 "\n\nYeni plan oluşturulsun mu?"_s);
+        QCOMPARE(responder.requests().at(0).caption, u"Uyarı"_s);
+        QCOMPARE(responder.requests().at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    QTEST(fixture.previewCents(), "preview");
+    QTEST(window.preview()->storedRows(), "storedRows");
+
+    ScopedMessageResponder responder;
+    QTest::mouseClick(window.kaydetButton(), Qt::LeftButton);
+    QVERIFY(responder.requests().isEmpty());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QTEST(fixture.notes(u"TAKIP_NO, NOTLAR, TUTAR"_s), "notesAfterKaydet");
 }
 
 void TestTaksitGiris::zeroAmountGeneratesNothingSilently()

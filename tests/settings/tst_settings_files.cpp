@@ -275,13 +275,17 @@ void TestSettingsFiles::specialCodes()
     QFETCH(QStringList, expected);
 
     writeBytes(m_folder->settingsPath(u"Ozel_Kod.ini"_s), content);
-    QCOMPARE(SpecialCodeList::load(), expected);
+    const SpecialCodeList::Loaded loaded = SpecialCodeList::load();
+    QCOMPARE(loaded.codes, expected);
+    QVERIFY(loaded.failure.isEmpty());
     QCOMPARE(readBytes(m_folder->settingsPath(u"Ozel_Kod.ini"_s)), content);
 }
 
 void TestSettingsFiles::missingSpecialCodeFileIsCreatedEmpty()
 {
-    QCOMPARE(SpecialCodeList::load(), QStringList());
+    const SpecialCodeList::Loaded loaded = SpecialCodeList::load();
+    QCOMPARE(loaded.codes, QStringList());
+    QVERIFY(loaded.failure.isEmpty());
     const QFileInfo created(m_folder->settingsPath(u"Ozel_Kod.ini"_s));
     QVERIFY(created.isFile());
     QCOMPARE(created.size(), 0);
@@ -290,7 +294,10 @@ void TestSettingsFiles::missingSpecialCodeFileIsCreatedEmpty()
 void TestSettingsFiles::missingSettingsFolderIsNotCreatedForSpecialCodes()
 {
     QVERIFY(QDir(m_folder->settingsPath({})).removeRecursively());
-    QCOMPARE(SpecialCodeList::load(), QStringList());
+    const SpecialCodeList::Loaded loaded = SpecialCodeList::load();
+    QCOMPARE(loaded.codes, QStringList());
+    // The system's reason, for the main window to show.
+    QVERIFY(!loaded.failure.isEmpty());
     QVERIFY(!QFileInfo::exists(m_folder->settingsPath({})));
 }
 
