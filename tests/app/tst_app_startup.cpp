@@ -8,8 +8,69 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#if QT_CONFIG(xcb)
+// Xlib defines macros such as None and Bool; it comes after every Qt header.
+#include <X11/XKBlib.h>
+#endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+#if QT_CONFIG(xcb)
+// An X server of the test's own, so that Caps Lock can be read and set
+// without touching the keyboard of whoever runs the tests.
+class PrivateXServer
+{
+public:
+    PrivateXServer()
+    {
+        const QString program = QStandardPaths::findExecutable(u"Xvfb"_s);
+        if (program.isEmpty())
+            return;
+        // The server picks a free display and writes its number to the pipe.
+        m_server.start(program, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
+        if (!m_server.waitForReadyRead(10000))
+            return;
+        m_name = ':' + m_server.readLine().trimmed();
+        m_display = XOpenDisplay(m_name.constData());
+    }
+
+    ~PrivateXServer()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+    Display *display() const { return m_display; }
+    QByteArray name() const { return m_name; }
+
+    bool capsLocked() const
+    {
+        XkbStateRec state;
+        XkbGetState(m_display, XkbUseCoreKbd, &state);
+        return state.locked_mods & LockMask;
+    }
+
+    void setCapsLock(bool locked) const
+    {
+        XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, locked ? LockMask : 0);
+        XSync(m_display, False);
+    }
+
+private:
+    QProcess m_server;
+    QByteArray m_name;
+    Display *m_display = nullptr;
+};
+#endif
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -20,6 +81,8 @@ private slots:
     void createsInTheNamedFolder();
     void proposedFolderIsStoredBeforeTheSetUp();
     void unwritableSettingsStopTheSetUpBeforeAnyDatabase();
+    void capsLockIsSwitchedOnOnce_data();
+    void capsLockIsSwitchedOnOnce();
     void capsLockIsLeftAloneOffscreen();
 };
 
@@ -115,11 +178,49 @@ void TestStartup::unwritableSettingsStopTheSetUpBeforeAnyDatabase()
     QVERIFY(!QDir(installation.folder()).exists());
 }
 
+void TestStartup::capsLockIsSwitchedOnOnce_data()
+{
+    QTest::addColumn<bool>("lockedBefore");
+    QTest::newRow("off is switched on") << false;
+    QTest::newRow("on stays on") << true;
+}
+
+void TestStartup::capsLockIsSwitchedOnOnce()
+{
+#if QT_CONFIG(xcb)
+    QFETCH(bool, lockedBefore);
+    const PrivateXServer server;
+    if (!server.display())
+        QSKIP("no Xvfb to start a private X display with");
+    server.setCapsLock(lockedBefore);
+    QCOMPARE(server.capsLocked(), lockedBefore);
+
+    CapsLock::switchOn(server.display());
+    QVERIFY(server.capsLocked());
+    CapsLock::switchOn(server.display());
+    QVERIFY(server.capsLocked());
+#else
+    QSKIP("Caps Lock is switched on X11 displays only");
+#endif
+}
+
 void TestStartup::capsLockIsLeftAloneOffscreen()
 {
     QCOMPARE(QGuiApplication::platformName(), u"offscreen"_s);
-    CapsLock::switchOn(); // no display to reach: returns without touching anything
+#if QT_CONFIG(xcb)
+    const PrivateXServer server;
+    if (!server.display())
+        QSKIP("no Xvfb to start a private X display with");
+    server.setCapsLock(false);
+    // A display is reachable, but the program does not run on it.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", server.name());
     CapsLock::switchOn();
+    qputenv("DISPLAY", display);
+    QVERIFY(!server.capsLocked());
+#else
+    QSKIP("Caps Lock is switched on X11 displays only");
+#endif
 }
 
 QTEST_MAIN(TestStartup)
