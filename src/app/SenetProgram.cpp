@@ -1,5 +1,6 @@
 #include "SenetProgram.h"
 
+#include "AbruptExitGuard.h"
 #include "TFRMANAFORM.h"
 #include "TFrm_Giris.h"
 #include "TerminationRequest.h"
@@ -42,6 +43,8 @@ int SenetProgram::run()
         if (result != QDialog::Accepted)
             return 0;
     }
+    // A lost display ends the process from inside Qt, bypassing all of this.
+    const AbruptExitGuard lostDisplay(endFromOutside);
     const int exitCode = QCoreApplication::exec();
     if (termination.isRequested())
         return endFromOutside();

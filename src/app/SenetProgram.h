@@ -8,7 +8,7 @@
 // A request from outside to end (SIGTERM, SIGINT, SIGHUP) leaves every event
 // loop, modal ones included, and the register is then ended as the exit
 // command ends it, without its questions, once no window's code runs any
-// more.
+// more. A lost display ends the register the same way.
 class SenetProgram
 {
 public:

@@ -5,6 +5,8 @@
 #include <ibase.h>
 
 #include <atomic>
+#include <cerrno>
+#include <mutex>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -44,14 +46,15 @@ int refuseSignalShutdown(const int reason, const int mask, void *)
     return 1;
 }
 
+// The client library keeps its callbacks for the whole process.
 void registerShutdownCallback()
 {
-    static const bool registered = [] {
+    static std::once_flag once;
+    std::call_once(once, [] {
         ISC_STATUS_ARRAY status{};
-        fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr);
-        return status[0] == 1 && status[1] == 0;
-    }();
-    Q_UNUSED(registered);
+        if (fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr) != 0)
+            qWarning("the Firebird client refused the shutdown callback; a signal may end the databases first");
+    });
 }
 
 void setHandler(void (*handler)(int))
