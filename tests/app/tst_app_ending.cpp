@@ -78,14 +78,16 @@ class TestEnding : public QObject
 {
     Q_OBJECT
 private slots:
-    void signals_data();
-    void mainWindowEndsAsTheExitCommand_data() { signals_data(); }
+    void mainWindowEndsAsTheExitCommand_data() { addSignalRows(); }
     void mainWindowEndsAsTheExitCommand();
-    void loginWindowEndsTheProgram_data() { signals_data(); }
+    void loginWindowEndsTheProgram_data() { addSignalRows(); }
     void loginWindowEndsTheProgram();
+
+private:
+    static void addSignalRows();
 };
 
-void TestEnding::signals_data()
+void TestEnding::addSignalRows()
 {
     QTest::addColumn<int>("signalNumber");
     QTest::newRow("SIGTERM") << int(SIGTERM);
@@ -117,14 +119,23 @@ void TestEnding::mainWindowEndsAsTheExitCommand()
             return;
         }
         auto *window = shown<TFRMANAFORM>();
-        if (!window || QApplication::activeWindow() != window || sinceSignal.isValid())
+        if (!window || sinceSignal.isValid())
             return;
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            return;
+        }
         // "Kayıt Ekle" stores a new debtor, neither confirmed nor dropped.
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F5);
         sinceSignal.start();
         std::raise(signalNumber);
     });
     driver.start();
+    // A run that never reaches the main window fails instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    watchdog.start(60000);
 
     const int exitCode = SenetProgram().run();
     const qint64 elapsed = sinceSignal.elapsed();
