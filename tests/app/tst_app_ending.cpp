@@ -4,6 +4,7 @@
 #include "app/SenetProgram.h"
 #include "app/TFRMANAFORM.h"
 #include "app/TFrm_Giris.h"
+#include "settings/RememberedLogin.h"
 #include "ui/ScopedMessageResponder.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@
 #include <QTimer>
 
 #include <csignal>
+
+// Last: it brings Xlib and its macros.
+#include "PrivateXServer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +44,13 @@ public:
     }
 
     QString programFolder() const { return m_program.path(); }
+    QString companyFileName() const { return QFileInfo(m_company.path).fileName(); }
+    void rememberLogin() const
+    {
+        RememberedLogin{true, account.companyCode, account.userName, account.password}.write(
+            m_program.path() + u"/Ayarlar/Acilis.ini"_s);
+    }
+
     int committed(const QString &sql) const { return CommittedReads::scalar(m_company, sql).toInt(); }
 
 private:
@@ -59,15 +70,49 @@ Window *shown()
     return nullptr;
 }
 
-// Whether process `pid` holds a file whose path ends with `name` open.
-bool holdsOpen(qint64 pid, const QString &name)
+// The built program, copied into the installation's program folder (its
+// folder is the one it is started from) and started on `display`.
+class RunningProgram
 {
-    const QDir fds(u"/proc/%1/fd"_s.arg(pid));
-    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget().endsWith(name))
-            return true;
-    return false;
-}
+public:
+    RunningProgram(const MarkedInstallation &installation, const QString &platform, const QByteArray &display = {})
+    {
+        const QString program = installation.programFolder() + u"/senet"_s;
+        QFile::copy(QStringLiteral(SENET_PATH), program);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+        if (!display.isEmpty())
+            environment.insert(u"DISPLAY"_s, QString::fromLatin1(display));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(program, {});
+        m_process.waitForStarted();
+    }
+
+    ~RunningProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    bool holdsOpen(const QString &name) const
+    {
+        const QDir fds(u"/proc/%1/fd"_s.arg(m_process.processId()));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget().endsWith(name))
+                return true;
+        return false;
+    }
+
+    void send(int signalNumber) { ::kill(static_cast<pid_t>(m_process.processId()), signalNumber); }
+    bool endsWithin(int milliseconds) { return m_process.waitForFinished(milliseconds); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    int exitCode() const { return m_process.exitCode(); }
+
+private:
+    QProcess m_process;
+};
 
 } // namespace
 
@@ -82,6 +127,8 @@ private slots:
     void mainWindowEndsAsTheExitCommand();
     void loginWindowEndsTheProgram_data() { addSignalRows(); }
     void loginWindowEndsTheProgram();
+    void mainWindowOnX11EndsAsTheExitCommand_data();
+    void mainWindowOnX11EndsAsTheExitCommand();
 
 private:
     static void addSignalRows();
@@ -153,32 +200,59 @@ void TestEnding::loginWindowEndsTheProgram()
 {
     QFETCH(int, signalNumber);
     if (!QDir(u"/proc/self/fd"_s).exists())
-        QSKIP("no /proc to see when the login window has opened its database");
+        QSKIP("no /proc to see when the program has opened its databases");
     const MarkedInstallation installation;
-    const QString program = installation.programFolder() + u"/senet"_s;
-    // The program's folder is the one it is started from.
-    QVERIFY(QFile::copy(QStringLiteral(SENET_PATH), program));
-
-    QProcess senet;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    senet.setProcessEnvironment(environment);
-    senet.start(program, {});
-    QVERIFY(senet.waitForStarted());
+    RunningProgram senet(installation, u"offscreen"_s);
     // The login window opens the registry when it is shown.
-    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(senet.processId(), u"FIRMA.FDB"_s), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(senet.holdsOpen(u"FIRMA.FDB"_s), 30000);
 
-    ::kill(static_cast<pid_t>(senet.processId()), signalNumber);
-    const bool ended = senet.waitForFinished(5000);
-    if (!ended) {
-        senet.kill();
-        senet.waitForFinished();
-    }
-    QVERIFY2(ended, "still running 5 s after the signal");
+    senet.send(signalNumber);
+    QVERIFY2(senet.endsWithin(5000), "still running 5 s after the signal");
     QCOMPARE(senet.exitStatus(), QProcess::NormalExit);
     QCOMPARE(senet.exitCode(), 0);
-    // Nothing was opened that the login could have changed.
+    // No company was opened: nothing the login could have changed.
     QCOMPARE(installation.committed(u"SELECT COUNT(*) FROM SENET_TUTAR WHERE YAZDIR = 'True'"_s), 2);
+}
+
+void TestEnding::mainWindowOnX11EndsAsTheExitCommand_data()
+{
+    QTest::addColumn<bool>("displayLost"); // else SIGTERM
+    QTest::newRow("SIGTERM") << false;
+    QTest::newRow("display lost") << true;
+}
+
+void TestEnding::mainWindowOnX11EndsAsTheExitCommand()
+{
+    QFETCH(bool, displayLost);
+#if QT_CONFIG(xcb)
+    if (!QDir(u"/proc/self/fd"_s).exists())
+        QSKIP("no /proc to see when the program has opened its databases");
+    PrivateXServer server;
+    if (!server.display())
+        QSKIP("no Xvfb to start a private X display with");
+    const MarkedInstallation installation;
+    installation.rememberLogin();
+    RunningProgram senet(installation, u"xcb"_s, server.name());
+    QTRY_VERIFY_WITH_TIMEOUT(senet.holdsOpen(u"FIRMA.FDB"_s), 30000);
+    // The remembered login waits on "&Tamam": one Enter opens the company.
+    for (int tries = 0; tries < 60 && !senet.holdsOpen(installation.companyFileName()); ++tries) {
+        server.pressEnter();
+        QTest::qWait(500);
+    }
+    QVERIFY(senet.holdsOpen(installation.companyFileName()));
+    QTest::qWait(1000); // the main window opens its datasets on its first showing
+
+    if (displayLost)
+        server.crash();
+    else
+        senet.send(SIGTERM);
+    QVERIFY2(senet.endsWithin(5000), "still running 5 s later");
+    QCOMPARE(senet.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(installation.committed(u"SELECT COUNT(*) FROM SENET_TUTAR WHERE YAZDIR IS DISTINCT FROM 'False'"_s), 0);
+#else
+    Q_UNUSED(displayLost);
+    QSKIP("the display is lost on X11 only");
+#endif
 }
 
 QTEST_MAIN(TestEnding)

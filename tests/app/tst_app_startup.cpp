@@ -8,69 +8,11 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 
-#if QT_CONFIG(xcb)
-// Xlib defines macros such as None and Bool; it comes after every Qt header.
-#include <X11/XKBlib.h>
-#endif
+// Last: it brings Xlib and its macros.
+#include "PrivateXServer.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-#if QT_CONFIG(xcb)
-// An X server of the test's own, so that Caps Lock can be read and set
-// without touching the keyboard of whoever runs the tests.
-class PrivateXServer
-{
-public:
-    PrivateXServer()
-    {
-        const QString program = QStandardPaths::findExecutable(u"Xvfb"_s);
-        if (program.isEmpty())
-            return;
-        // The server picks a free display and writes its number to the pipe.
-        m_server.start(program, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
-        if (!m_server.waitForReadyRead(10000))
-            return;
-        m_name = ':' + m_server.readLine().trimmed();
-        m_display = XOpenDisplay(m_name.constData());
-    }
-
-    ~PrivateXServer()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-
-    Display *display() const { return m_display; }
-    QByteArray name() const { return m_name; }
-
-    bool capsLocked() const
-    {
-        XkbStateRec state;
-        XkbGetState(m_display, XkbUseCoreKbd, &state);
-        return state.locked_mods & LockMask;
-    }
-
-    void setCapsLock(bool locked) const
-    {
-        XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, locked ? LockMask : 0);
-        XSync(m_display, False);
-    }
-
-private:
-    QProcess m_server;
-    QByteArray m_name;
-    Display *m_display = nullptr;
-};
-#endif
-
-} // namespace
 
 class TestStartup : public QObject
 {
