@@ -35,11 +35,11 @@ public:
         m_program.setDatabaseFolder(m_folder.folder());
         m_company = {result.companyDatabase, connectionUser, connectionPassword};
         for (const QString &sql : {
-                 u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (1, 'ALİ YILMAZ')"_s,
+                 u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID, 'ALİ YILMAZ')"_s,
                  u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, TAKIP_NO, VADE_TARIHI, TUTAR, YAZDIR, ODENDI)"
-                 " VALUES (1, 1, 'A001', '2024-03-01', 100.00, 'True', 0)"_s,
+                 " VALUES (NEXT VALUE FOR GEN_SENET_TUTAR_ID, 1, 'A001', '2024-03-01', 100.00, 'True', 0)"_s,
                  u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, TAKIP_NO, VADE_TARIHI, TUTAR, YAZDIR, ODENDI)"
-                 " VALUES (2, 1, 'A002', '2024-04-01', 50.00, 'True', 0)"_s})
+                 " VALUES (NEXT VALUE FOR GEN_SENET_TUTAR_ID, 1, 'A002', '2024-04-01', 50.00, 'True', 0)"_s})
             CommittedReads::execute(m_company, sql);
     }
 
@@ -191,7 +191,7 @@ void TestEnding::mainWindowEndsAsTheExitCommand()
     QVERIFY(sinceSignal.isValid());
     QCOMPARE(exitCode, 0);
     QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
-    QVERIFY(answers.requests().isEmpty());
+    QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
     QCOMPARE(installation.committed(u"SELECT COUNT(*) FROM SENET_TUTAR WHERE YAZDIR IS DISTINCT FROM 'False'"_s), 0);
     QCOMPARE(installation.committed(u"SELECT COUNT(*) FROM SENET_BORCLU"_s), 2);
 }
