@@ -14,6 +14,7 @@ run_packages=(
 test_packages=(
     firebird3.0-server
     poppler-utils
+    xvfb
 )
 
 packages=("${run_packages[@]}")

@@ -16,13 +16,20 @@ void CapsLock::switchOn()
     if (QGuiApplication::platformName() != "xcb"_L1)
         return;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display *display = x11 ? x11->display() : nullptr;
-    if (!display)
-        return;
+    if (Display *display = x11 ? x11->display() : nullptr)
+        switchOn(display);
+#endif
+}
+
+void CapsLock::switchOn(_XDisplay *display)
+{
+#if QT_CONFIG(xcb)
     XkbStateRec state;
     if (XkbGetState(display, XkbUseCoreKbd, &state) != Success || (state.locked_mods & LockMask))
         return;
     XkbLockModifiers(display, XkbUseCoreKbd, LockMask, LockMask);
     XFlush(display);
+#else
+    Q_UNUSED(display);
 #endif
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+struct _XDisplay; // Xlib's Display, without Xlib's macros in every includer
+
 // Entries are typed in capitals by default: the main window switches Caps
 // Lock on when it opens.
 class CapsLock
@@ -9,4 +11,7 @@ public:
     // when it is on. Elsewhere (Wayland, offscreen) the keyboard state is not
     // ours to change and nothing happens.
     static void switchOn();
+
+    // The same on the given X11 display connection.
+    static void switchOn(_XDisplay *display);
 };

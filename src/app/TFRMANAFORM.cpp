@@ -236,6 +236,28 @@ void TFRMANAFORM::openRegister()
     m_cycle->setAyar_Degisti(0);
 }
 
+void TFRMANAFORM::endWithoutQuestions()
+{
+    if (m_registerClosed)
+        return;
+    m_registerClosed = true;
+    // Nobody may be at the screen to read a message box: a failure goes to
+    // the log, and the disconnect is tried even when the clearing failed.
+    const auto reportFailure = [](const fb::Error &error) {
+        qWarning("%s", qUtf8Printable(error.message()));
+    };
+    try {
+        m_data.clearPrintSelection();
+    } catch (const fb::Error &error) {
+        reportFailure(error);
+    }
+    try {
+        m_data.closeAtExit();
+    } catch (const fb::Error &error) {
+        reportFailure(error);
+    }
+}
+
 void TFRMANAFORM::exitProgram()
 {
     if (!m_cycle->programdanCikis())

@@ -53,6 +53,13 @@ public:
     // 0 "Senet Borçlu  Listesi", 1 "Vadesi Gelenler Senetler", 2 "Senetlerin Tümü".
     void showLowerTab(int index);
     QTabWidget *upperTabs() const { return m_upperTabs; }
+
+    // Ends the register as "Programdan Çıkış" does once its question is
+    // answered Yes, but asks nothing: for an ending requested from outside,
+    // with nobody at the screen to answer. Changes neither confirmed nor
+    // dropped become permanent with the disconnect. Does nothing once the
+    // register has been closed.
+    void endWithoutQuestions();
     QTabWidget *lowerTabs() const { return m_lowerTabs; }
 
 protected:

@@ -12,6 +12,8 @@
 #include "fb/Query.h"
 #include "fb/Transaction.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -198,12 +200,31 @@ QStringList debtorColumns()
     return columns;
 }
 
+// Each debtor's last recorded series stands selected for printing, as a plan
+// just issued would be, so the note layouts print something on a fresh company.
+QList<bool> seriesSelectedForPrint(const SampleLedger &ledger)
+{
+    const QList<SampleLedger::Series> &series = ledger.series();
+    QHash<int, qsizetype> latestOfDebtor;
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        const auto found = latestOfDebtor.constFind(series.at(i).debtor);
+        if (found == latestOfDebtor.cend() || series.at(*found).recorded <= series.at(i).recorded)
+            latestOfDebtor.insert(series.at(i).debtor, i);
+    }
+    QList<bool> selected(series.size(), false);
+    for (const qsizetype index : std::as_const(latestOfDebtor))
+        selected[index] = true;
+    return selected;
+}
+
 void writeNotes(RowInsert &insert, const SampleLedger &ledger, qint64 firstId,
                 qint64 firstDebtorId, const QString &currency, const QDate &today,
                 SampleRandom &random)
 {
+    const QList<bool> selected = seriesSelectedForPrint(ledger);
     int written = 0;
-    for (const SampleLedger::Series &series : ledger.series()) {
+    for (qsizetype s = 0; s < ledger.series().size(); ++s) {
+        const SampleLedger::Series &series = ledger.series().at(s);
         for (int i = 0; i < series.count; ++i) {
             const QDate due = series.dueDate(i);
             insert.set(u"ID"_s, firstId + written);
@@ -217,7 +238,7 @@ void writeNotes(RowInsert &insert, const SampleLedger &ledger, qint64 firstId,
                                             : QString());
             insert.set(u"ODENDI"_s, random.chance(due < today ? 80 : 5) ? 1 : 0);
             insert.set(u"TAKIP_NO"_s, number(++written, ledger.noteCount()));
-            insert.set(u"YAZDIR"_s, u"False"_s);
+            insert.set(u"YAZDIR"_s, selected.at(s) ? u"True"_s : u"False"_s);
             insert.write();
         }
     }

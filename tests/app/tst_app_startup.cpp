@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
+// Last: it brings Xlib and its macros.
+#include "PrivateXServer.h"
+
 using namespace Qt::StringLiterals;
 
 class TestStartup : public QObject
@@ -20,6 +23,8 @@ private slots:
     void createsInTheNamedFolder();
     void proposedFolderIsStoredBeforeTheSetUp();
     void unwritableSettingsStopTheSetUpBeforeAnyDatabase();
+    void capsLockIsSwitchedOnOnce_data();
+    void capsLockIsSwitchedOnOnce();
     void capsLockIsLeftAloneOffscreen();
 };
 
@@ -115,11 +120,49 @@ void TestStartup::unwritableSettingsStopTheSetUpBeforeAnyDatabase()
     QVERIFY(!QDir(installation.folder()).exists());
 }
 
+void TestStartup::capsLockIsSwitchedOnOnce_data()
+{
+    QTest::addColumn<bool>("lockedBefore");
+    QTest::newRow("off is switched on") << false;
+    QTest::newRow("on stays on") << true;
+}
+
+void TestStartup::capsLockIsSwitchedOnOnce()
+{
+#if QT_CONFIG(xcb)
+    QFETCH(bool, lockedBefore);
+    const PrivateXServer server;
+    if (!server.display())
+        QSKIP("no Xvfb to start a private X display with");
+    server.setCapsLock(lockedBefore);
+    QCOMPARE(server.capsLocked(), lockedBefore);
+
+    CapsLock::switchOn(server.display());
+    QVERIFY(server.capsLocked());
+    CapsLock::switchOn(server.display());
+    QVERIFY(server.capsLocked());
+#else
+    QSKIP("Caps Lock is switched on X11 displays only");
+#endif
+}
+
 void TestStartup::capsLockIsLeftAloneOffscreen()
 {
     QCOMPARE(QGuiApplication::platformName(), u"offscreen"_s);
-    CapsLock::switchOn(); // no display to reach: returns without touching anything
+#if QT_CONFIG(xcb)
+    const PrivateXServer server;
+    if (!server.display())
+        QSKIP("no Xvfb to start a private X display with");
+    server.setCapsLock(false);
+    // A display is reachable, but the program does not run on it.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", server.name());
     CapsLock::switchOn();
+    qputenv("DISPLAY", display);
+    QVERIFY(!server.capsLocked());
+#else
+    QSKIP("Caps Lock is switched on X11 displays only");
+#endif
 }
 
 QTEST_MAIN(TestStartup)

@@ -178,26 +178,47 @@ void TestCommandMap::contextMenus()
 void TestCommandMap::connectingOneCaptionConnectsEveryPlace_data()
 {
     QTest::addColumn<QString>("connected");
+    QTest::addColumn<QString>("place"); // a menu's title, or "notes context" / "collections context"
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("menu runs panel's") << u"Tekli Senet Ekle"_s << u"Senet Ekle (Tek Senet)"_s;
-    QTest::newRow("panel runs menu's") << u"Senet Ekle (Sıralı Senet)"_s << u"Sıralı Senet Ekle"_s;
-    QTest::newRow("delete one") << u"Senet Sil"_s << u"Seçili Senedi Sil"_s;
-    QTest::newRow("delete all") << u"Tümünü Sil"_s << u"Senet Sil Tümü"_s;
-    QTest::newRow("paid") << u"Senet Ödendi"_s << u"Ödendi"_s;
-    QTest::newRow("unpaid") << u"Ödenmedi"_s << u"Senet Ödenmedi"_s;
-    QTest::newRow("collection in menu and context") << u"Tahsilat Sil"_s << u"Tahsilat Sil"_s;
+    QTest::newRow("menu runs panel's") << u"Tekli Senet Ekle"_s << u"İşlemler"_s << u"Senet Ekle (Tek Senet)"_s;
+    QTest::newRow("panel runs menu's") << u"Senet Ekle (Sıralı Senet)"_s << u"notes context"_s
+                                       << u"Sıralı Senet Ekle"_s;
+    QTest::newRow("delete one") << u"Senet Sil"_s << u"notes context"_s << u"Seçili Senedi Sil"_s;
+    QTest::newRow("delete all") << u"Tümünü Sil"_s << u"İşlemler"_s << u"Senet Sil Tümü"_s;
+    QTest::newRow("paid") << u"Senet Ödendi"_s << u"notes context"_s << u"Ödendi"_s;
+    QTest::newRow("unpaid") << u"Ödenmedi"_s << u"İşlemler"_s << u"Senet Ödenmedi"_s;
+    QTest::newRow("collection from the context menu")
+        << u"Tahsilat Sil"_s << u"collections context"_s << u"Tahsilat Sil"_s;
+    QTest::newRow("collection from the menu") << u"Tahsilat Ekle"_s << u"İşlemler"_s << u"Tahsilat Ekle"_s;
+    QTest::newRow("design from settings") << u"Senet Çıktı Tasarla"_s << u"Ayarlar"_s << u"Senet Çıktı Tasarla"_s;
 }
 
+// The command is connected under one caption and chosen where a user finds it
+// in another place: that place's own item must run it.
 void TestCommandMap::connectingOneCaptionConnectsEveryPlace()
 {
     QFETCH(QString, connected);
+    QFETCH(QString, place);
     QFETCH(QString, chosen);
     CommandMap commands;
     int runs = 0;
     commands.connectCommand(connected, [&runs] { ++runs; });
-    for (const QString &caption : CommandMap::captionsOf(connected))
-        QVERIFY2(commands.action(caption)->isEnabled(), qPrintable(caption));
-    commands.action(chosen)->trigger();
+
+    std::unique_ptr<QMenu> menu;
+    if (place == u"notes context"_s)
+        menu.reset(commands.createContextMenu(CommandMap::ContextMenu::Notes, nullptr));
+    else if (place == u"collections context"_s)
+        menu.reset(commands.createContextMenu(CommandMap::ContextMenu::Collections, nullptr));
+    else
+        menu.reset(commands.createMenu(place, nullptr));
+    QAction *item = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == chosen)
+            item = action;
+    }
+    QVERIFY2(item, qPrintable(chosen));
+    QVERIFY(item->isEnabled());
+    item->trigger();
     QCOMPARE(runs, 1);
 }
 

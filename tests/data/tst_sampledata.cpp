@@ -6,7 +6,9 @@
 #include "fb/Query.h"
 #include "fb/Transaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,7 @@ private slots:
     void debtorsFromCardsRepeatTheirCard();
     void contactDataHasTheProgramsForms();
     void notesArePlausible();
+    void eachDebtorsLastSeriesIsSelectedForPrinting();
     void emptyNoteSettingsGetSampleValues();
     void noteSettingsSetByTheUserAreKept();
     void refusesADatabaseThatHoldsData();
@@ -291,7 +294,7 @@ void TestSampleData::notesArePlausible()
         const double amount = row.at(2).toDouble();
         QVERIFY2(amount >= 250.0 && amount <= 25000.0, qPrintable(row.at(2)));
         QCOMPARE(row.at(3), u"TL"_s);
-        QCOMPARE(row.at(5), u"False"_s);
+        QVERIFY2(row.at(5) == "True"_L1 || row.at(5) == "False"_L1, qPrintable(row.at(5)));
         const bool paid = row.at(4) == "1"_L1;
         QVERIFY(paid || row.at(4) == "0"_L1);
         if (due < today) {
@@ -303,6 +306,27 @@ void TestSampleData::notesArePlausible()
     }
     QVERIFY(paidPast > past / 2);
     QVERIFY(paidFuture < paidPast);
+}
+
+void TestSampleData::eachDebtorsLastSeriesIsSelectedForPrinting()
+{
+    const QList<QStringList> notes = m_filled->rows(
+        u"SELECT SENET_BORCLU_ID, KAYIT_TARIHI, YAZDIR FROM SENET_TUTAR ORDER BY ID"_s);
+    QHash<QString, QString> lastRecorded;
+    for (const QStringList &row : notes)
+        lastRecorded[row.at(0)] = std::max(lastRecorded.value(row.at(0)), row.at(1));
+    QSet<QString> selectedDebtors;
+    int unselected = 0;
+    for (const QStringList &row : notes) {
+        if (row.at(2) != "True"_L1) {
+            ++unselected;
+            continue;
+        }
+        QCOMPARE(row.at(1), lastRecorded.value(row.at(0)));
+        selectedDebtors.insert(row.at(0));
+    }
+    QCOMPARE(selectedDebtors.size(), lastRecorded.size());
+    QVERIFY(unselected > 0);
 }
 
 void TestSampleData::refusesADatabaseThatHoldsData()

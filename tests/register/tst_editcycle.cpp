@@ -299,7 +299,11 @@ void TestEditCycle::exitAnsweredNoChangesNothing()
     QCOMPARE(cycle.Kayit_Degisti(), 1);
     QCOMPARE(module.Tbl_Senet_Borclu.text(u"BORCLU"_s), u"ALİ YILDIZ"_s);
     QCOMPARE(module.Tbl_Senet_Tutar.recordCount(), 2);
-    QCOMPARE(company.committed(u"SELECT COUNT(*) FROM SENET_TUTAR WHERE YAZDIR = 'True'"_s).toInt(), 2);
+    // Read in the register's own transaction: a clearing left uncommitted
+    // there would never show through another connection.
+    QCOMPARE(fb::Query::scalar(module.Transaction,
+                               u"SELECT COUNT(*) FROM SENET_TUTAR WHERE YAZDIR = 'True'"_s).toInt(),
+             2);
 }
 
 void TestEditCycle::failedPostIsShownAndStopsTheCommand()

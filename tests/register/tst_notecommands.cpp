@@ -416,8 +416,11 @@ void TestNoteCommands::selectAllThenClearLeavesAllFalse()
     fixture.commands.yazdirTumunuSecBirak(false);
     QCOMPARE(fixture.printMarks(), (QStringList{u"False"_s, u"False"_s}));
     QCOMPARE(fixture.cycle.Kayit_Degisti(), 0);
-    // Another debtor's marks are not touched.
-    QCOMPARE(fixture.company.committed(u"SELECT YAZDIR FROM SENET_TUTAR WHERE TAKIP_NO = 'A003'"_s).toString(),
+    // Another debtor's marks are not touched, not even in the register's own
+    // uncommitted work, which another connection would never see.
+    QCOMPARE(fb::Query::scalar(fixture.company.module->Transaction,
+                               u"SELECT YAZDIR FROM SENET_TUTAR WHERE TAKIP_NO = 'A003'"_s)
+                 .toString(),
              u"True"_s);
 }
 

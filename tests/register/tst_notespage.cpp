@@ -212,8 +212,10 @@ void TestNotesPage::dropDownButtonsShowCommandMenus()
     QCOMPARE(actionTexts(add->menu()), (QStringList{u"Tekli Senet Ekle"_s, u"Sıralı Senet Ekle"_s}));
     QCOMPARE(actionTexts(remove->menu()), (QStringList{u"Seçili Senedi Sil"_s, u"Tümünü Sil"_s}));
     QCOMPARE(add->menu()->actions().first(), fixture.command(u"Tekli Senet Ekle"_s));
-    QVERIFY(add->menu()->actions().first()->isEnabled());
-    QVERIFY(remove->menu()->actions().last()->isEnabled());
+    for (const QMenu *menu : {add->menu(), remove->menu()}) {
+        for (const QAction *action : menu->actions())
+            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    }
 }
 
 void TestNotesPage::contextMenusOfBothGrids_data()
@@ -235,8 +237,7 @@ void TestNotesPage::contextMenusOfBothGrids()
     const auto kind = notes ? CommandMap::ContextMenu::Notes : CommandMap::ContextMenu::Collections;
     QCOMPARE(actionTexts(menu), CommandMap::contextMenuEntries(kind));
     for (const QAction *action : menu->actions())
-        QVERIFY2(action->isSeparator() || action->text() == u"Sıralı Senet Ekle"_s || action->isEnabled(),
-                 qPrintable(action->text()));
+        QVERIFY2(action->isSeparator() || action->isEnabled(), qPrintable(action->text()));
     menu->close();
 }
 

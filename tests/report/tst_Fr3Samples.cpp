@@ -3,6 +3,8 @@
 #include "report/Fr3Writer.h"
 #include "report/XmlTreeReader.h"
 
+#include "SampleTemplates.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -11,8 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString samplesDir = QStringLiteral(SENET_FR3_SAMPLES_DIR);
 
 QByteArray fileBytes(const QString &path)
 {
@@ -77,10 +77,9 @@ private slots:
 void TestFr3Samples::roundTripLosesNothing_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir dir(samplesDir);
+    SKIP_WITHOUT_SAMPLE_TEMPLATES();
+    const QDir dir(SampleTemplates::folder());
     const QStringList files = dir.entryList({u"*.fr3"_s}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
-        QSKIP("the public sample templates are not on this machine");
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << dir.filePath(file);
 }
@@ -106,7 +105,8 @@ void TestFr3Samples::roundTripLosesNothing()
 
 void TestFr3Samples::masterDetailBands()
 {
-    const ReportTemplate report = Fr3Reader::load(samplesDir + u"/master-detail-footer-sum.fr3"_s);
+    SKIP_WITHOUT_SAMPLE_TEMPLATES();
+    const ReportTemplate report = Fr3Reader::load(SampleTemplates::file(u"master-detail-footer-sum.fr3"_s));
     QCOMPARE(band(report, u"OrderBand"_s).masterBand, u"CustomerBand"_s);
     QCOMPARE(band(report, u"OrderDetilBand"_s).masterBand, u"OrderBand"_s);
     QCOMPARE(band(report, u"Footer1"_s).dataBand, u"OrderDetilBand"_s);
@@ -140,7 +140,8 @@ void TestFr3Samples::masterDetailBands()
 
 void TestFr3Samples::twoGroupLevels()
 {
-    const ReportTemplate report = Fr3Reader::load(samplesDir + u"/two-group-levels.fr3"_s);
+    SKIP_WITHOUT_SAMPLE_TEMPLATES();
+    const ReportTemplate report = Fr3Reader::load(SampleTemplates::file(u"two-group-levels.fr3"_s));
     QCOMPARE(band(report, u"GroupHeader1"_s).dataBand, u"MasterData1"_s);
     QCOMPARE(band(report, u"GroupHeader2"_s).dataBand, u"MasterData1"_s);
     QCOMPARE(band(report, u"GroupHeader1"_s).condition, u"CustomerOrders.\"CUSTOMERID\""_s);
@@ -150,7 +151,8 @@ void TestFr3Samples::twoGroupLevels()
 
 void TestFr3Samples::landscapeListPage()
 {
-    const ReportTemplate report = Fr3Reader::load(samplesDir + u"/list-with-page-header.fr3"_s);
+    SKIP_WITHOUT_SAMPLE_TEMPLATES();
+    const ReportTemplate report = Fr3Reader::load(SampleTemplates::file(u"list-with-page-header.fr3"_s));
     const ReportPage &page = firstPage(report);
     QCOMPARE(page.orientation, PageOrientation::Landscape);
     QCOMPARE(page.paperWidth, 297.0);

@@ -1,4 +1,5 @@
 #include "DesignerSession.h"
+#include "SampleTemplates.h"
 
 #include "report/Fr3Reader.h"
 #include "report/designer/MemoEditorDialog.h"
@@ -17,12 +18,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
-
-namespace {
-
-const QString samplesDir = QStringLiteral(SENET_FR3_SAMPLES_DIR);
-
-} // namespace
 
 // The designer window: memo texts from the dictionary, the property panel,
 // bands, page setup, pictures, saving and the question on closing.
@@ -367,8 +362,9 @@ void tst_ReportDesignerDialog::unreadablePictureIsRefused()
 
 void tst_ReportDesignerDialog::savedFileReadsBackWithMovedObjectAndEverythingElse()
 {
+    SKIP_WITHOUT_SAMPLE_TEMPLATES();
     const QString file = m_session->dir.filePath(u"list-with-page-header.fr3"_s);
-    QVERIFY(QFile::copy(samplesDir + u"/list-with-page-header.fr3"_s, file));
+    QVERIFY(QFile::copy(SampleTemplates::file(u"list-with-page-header.fr3"_s), file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     ReportTemplate report = Fr3Reader::load(file);
     ReportTemplate expected = report;

@@ -230,6 +230,12 @@ void TestSenetArac::demoSetsUpAndRemembersTheLogin()
     QCOMPARE(scalar(company, u"SELECT COUNT(*) FROM SENET_BORCLU"_s).toInt(), 300);
     QCOMPARE(scalar(company, u"SELECT COUNT(*) FROM SENET_TUTAR"_s).toInt(), 3000);
     QCOMPARE(scalar(company, u"SELECT COUNT(*) FROM SENET_TAHSILAT"_s).toInt(), 800);
+    // "Senet Yazdır" prints something for every debtor that has notes.
+    const int withNotes = scalar(company, u"SELECT COUNT(DISTINCT SENET_BORCLU_ID) FROM SENET_TUTAR"_s).toInt();
+    QVERIFY(withNotes > 0);
+    QCOMPARE(scalar(company, u"SELECT COUNT(DISTINCT SENET_BORCLU_ID) FROM SENET_TUTAR"
+                             " WHERE YAZDIR = 'True'"_s).toInt(),
+             withNotes);
 }
 
 void TestSenetArac::demoRefusesAnExistingFolder()

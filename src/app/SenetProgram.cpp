@@ -1,0 +1,52 @@
+#include "SenetProgram.h"
+
+#include "AbruptExitGuard.h"
+#include "TFRMANAFORM.h"
+#include "TFrm_Giris.h"
+#include "TerminationRequest.h"
+
+#include "data/TFrm_DataModule.h"
+#include "data/TFrm_DataModule_Firma.h"
+#include "printing/TFrm_DataModule_Rapor.h"
+#include "settings/DatabaseSettings.h"
+#include "settings/ProgramFolder.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+int SenetProgram::run()
+{
+    TerminationRequest termination;
+    QObject::connect(&termination, &TerminationRequest::requested, &termination,
+                     [] { QCoreApplication::exit(0); });
+
+    const DatabaseSettings settings;
+    TFrm_DataModule_Firma registry(settings.user(), settings.password());
+    TFrm_DataModule companyData(settings.user(), settings.password());
+    TFrm_DataModule_Rapor reports(companyData, registry, ProgramFolder::path());
+    std::unique_ptr<TFRMANAFORM> mainWindow;
+    const auto endFromOutside = [&] {
+        if (mainWindow)
+            mainWindow->endWithoutQuestions();
+        return 0;
+    };
+    {
+        TFrm_Giris login(registry, companyData, [&] {
+            mainWindow = std::make_unique<TFRMANAFORM>(companyData);
+            mainWindow->connectNotePrinting(reports);
+            mainWindow->show();
+        });
+        const int result = login.exec();
+        if (termination.isRequested())
+            return endFromOutside();
+        if (result != QDialog::Accepted)
+            return 0;
+    }
+    // A lost display ends the process from inside Qt, bypassing all of this.
+    const AbruptExitGuard lostDisplay(endFromOutside);
+    const int exitCode = QCoreApplication::exec();
+    if (termination.isRequested())
+        return endFromOutside();
+    return exitCode;
+}
