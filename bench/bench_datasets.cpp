@@ -13,7 +13,7 @@
 #include "BareCursor.h"
 #include "BenchFigures.h"
 #include "data/TFrm_DataModule.h"
-#include "fb/TurkishCase.h"
+#include "text/TurkishCase.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

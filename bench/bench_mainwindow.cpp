@@ -14,8 +14,8 @@
 #include "app/MainWindowDebtorList.h"
 #include "app/TFRMANAFORM.h"
 #include "data/TFrm_DataModule.h"
-#include "ui/DataGrid.h"
-#include "ui/DataGridSortModel.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridSortModel.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -2,7 +2,7 @@
 
 #include "MainWindowIcons.h"
 #include "settings/SpecialCodeList.h"
-#include "ui/VerticalGrid.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "EntryWindowDriver.h"
 #include "SeededCompany.h"
 
-#include "register/AmountTyping.h"
 #include "register/TFrm_Senet_Ekle.h"
 #include "register/TFrm_Tahsilat.h"
 #include "ui/ScopedMessageResponder.h"
+#include "ui/editors/AmountTyping.h"
 
 #include <QLabel>
 #include <QPushButton>

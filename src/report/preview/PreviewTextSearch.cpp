@@ -1,7 +1,7 @@
 #include "PreviewTextSearch.h"
 
-#include "fb/TurkishCase.h"
-#include "report/PreparedReport.h"
+#include "report/engine/PreparedReport.h"
+#include "text/TurkishCase.h"
 
 QList<PreviewMatch> PreviewTextSearch::findAll(const PreparedReport &report, const QString &needle,
                                                qsizetype fromPage)
