@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace fb::TurkishCase {
+namespace TurkishCase {
 
 namespace {
 
@@ -75,4 +75,4 @@ bool contains(QStringView text, QStringView foldedNeedle)
     return false;
 }
 
-} // namespace fb::TurkishCase
+} // namespace TurkishCase

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-namespace fb {
-
 // Case folding by Turkish rules: I pairs with ı and İ with i. The folded text
 // has the length of the original, so prefixes fold to prefixes.
 namespace TurkishCase {
@@ -20,4 +18,3 @@ bool matches(QStringView text, QStringView foldedKey, bool prefix);
 bool contains(QStringView text, QStringView foldedNeedle);
 
 } // namespace TurkishCase
-} // namespace fb

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-using fb::TurkishCase::contains;
-using fb::TurkishCase::fold;
+using TurkishCase::contains;
+using TurkishCase::fold;
 using namespace Qt::StringLiterals;
 
 class TstTextTurkishCase : public QObject

@@ -1,6 +1,6 @@
 #include "ReportDisplayFormatter.h"
 
-#include "DelphiDateTimeFormat.h"
+#include "DateTimePattern.h"
 #include "ReportExpressionError.h"
 #include "ReportValueConversion.h"
 
@@ -72,7 +72,7 @@ QString ReportDisplayFormatter::format(const QVariant &value, const ReportDispla
     case ReportDisplayFormat::Kind::DateTime:
         if (!ReportValueConversion::isDateOrTime(value))
             break;
-        return DelphiDateTimeFormat::format(ReportValueConversion::toDateTime(value), formatString);
+        return DateTimePattern::format(ReportValueConversion::toDateTime(value), formatString);
     case ReportDisplayFormat::Kind::Boolean:
         if (value.typeId() != QMetaType::Bool)
             break;

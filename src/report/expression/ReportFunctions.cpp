@@ -1,6 +1,6 @@
 #include "ReportFunctions.h"
 
-#include "DelphiDateTimeFormat.h"
+#include "DateTimePattern.h"
 #include "ReportNameKey.h"
 #include "ReportValueConversion.h"
 
@@ -66,7 +66,7 @@ QVariant formatDateTime(const QVariantList &a)
 {
     if (a.at(1).isNull())
         return QString();
-    return DelphiDateTimeFormat::format(Conversion::toDateTime(a.at(1)), text(a.at(0)));
+    return DateTimePattern::format(Conversion::toDateTime(a.at(1)), text(a.at(0)));
 }
 
 QVariant dateToStr(const QVariantList &a)

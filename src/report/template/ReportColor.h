@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-// A colour as templates store it: a Delphi colour value, blue in the high
+// A colour as templates store it: a BGR colour value, blue in the high
 // byte, with the special values for "no colour" and the system colours kept
 // as they are so that saving writes them back unchanged.
 class ReportColor

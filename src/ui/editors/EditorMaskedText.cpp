@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-EditorMaskedText::EditorMaskedText(const EditorEditMask &mask, int maxLength, QWidget *parent)
+EditorMaskedText::EditorMaskedText(const EditMask &mask, int maxLength, QWidget *parent)
     : EditorLine(parent)
     , m_mask(mask)
     , m_maxLength(maxLength)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/editors/EditorEditMask.h"
+#include "ui/editors/EditMask.h"
 #include "ui/editors/EditorLine.h"
 
 // Text typed through an edit mask (telephone numbers). Delete empties the
@@ -9,7 +9,7 @@ class EditorMaskedText : public EditorLine
 {
     Q_OBJECT
 public:
-    EditorMaskedText(const EditorEditMask &mask, int maxLength, QWidget *parent = nullptr);
+    EditorMaskedText(const EditMask &mask, int maxLength, QWidget *parent = nullptr);
 
     void setValue(const QVariant &value) override;
     Result result() const override;
@@ -18,6 +18,6 @@ protected:
     bool keyPressed(QKeyEvent *event) override;
 
 private:
-    EditorEditMask m_mask;
+    EditMask m_mask;
     int m_maxLength;
 };

@@ -38,7 +38,7 @@ bool DataGridIncrementalSearch::type(const QString &characters)
         return false;
     const QString longer = m_text + characters;
     const int start = qMax(m_selection->currentIndex().row(), 0);
-    const int row = findFrom(start, fb::TurkishCase::fold(longer));
+    const int row = findFrom(start, TurkishCase::fold(longer));
     if (row < 0)
         return false;
     m_text = longer;
@@ -95,8 +95,8 @@ bool DataGridIncrementalSearch::startsWith(int row, const QString &foldedText) c
     const fb::Dataset *dataset = source->dataSource()->dataset();
     // Stored text is read in place; other columns as they are shown.
     if (field >= 0 && dataset->fields().at(field).type == fb::Field::Type::Text)
-        return fb::TurkishCase::matches(dataset->row(m_model->datasetRow(row)).rawText(field), foldedText, true);
-    return fb::TurkishCase::matches(m_model->index(row, m_column).data().toString(), foldedText, true);
+        return TurkishCase::matches(dataset->row(m_model->datasetRow(row)).rawText(field), foldedText, true);
+    return TurkishCase::matches(m_model->index(row, m_column).data().toString(), foldedText, true);
 }
 
 void DataGridIncrementalSearch::moveTo(int row)

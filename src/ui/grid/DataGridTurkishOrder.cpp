@@ -19,7 +19,7 @@ std::array<int, kTableSize> makeWeights()
 {
     std::array<int, kTableSize> weights{};
     for (char16_t c = 0; c < kTableSize; ++c) {
-        const QChar folded = fb::TurkishCase::fold(QChar(c));
+        const QChar folded = TurkishCase::fold(QChar(c));
         qsizetype position = kAlphabet.indexOf(folded);
         if (position < 0 && folded.decompositionTag() == QChar::Canonical)
             position = kAlphabet.indexOf(folded.decomposition().at(0));

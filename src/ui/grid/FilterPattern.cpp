@@ -19,7 +19,7 @@ const std::array<QChar, kCachedFolds> &cachedFolds()
     static const auto folds = [] {
         std::array<QChar, kCachedFolds> table{};
         for (char16_t c = 0; c < kCachedFolds; ++c)
-            table[c] = fb::TurkishCase::fold(QChar(c));
+            table[c] = TurkishCase::fold(QChar(c));
         return table;
     }();
     return folds;
@@ -27,13 +27,13 @@ const std::array<QChar, kCachedFolds> &cachedFolds()
 
 inline QChar folded(QChar c, const std::array<QChar, kCachedFolds> &folds)
 {
-    return c.unicode() < kCachedFolds ? folds[c.unicode()] : fb::TurkishCase::fold(c);
+    return c.unicode() < kCachedFolds ? folds[c.unicode()] : TurkishCase::fold(c);
 }
 
 } // namespace
 
 FilterPattern::FilterPattern(QStringView entry, Qt::CaseSensitivity sensitivity)
-    : m_entry(sensitivity == Qt::CaseInsensitive ? fb::TurkishCase::fold(entry) : entry.toString())
+    : m_entry(sensitivity == Qt::CaseInsensitive ? TurkishCase::fold(entry) : entry.toString())
     , m_sensitivity(sensitivity)
     , m_isPattern(entry.contains(kAnyRun) || entry.contains(kAnyOne))
 {
@@ -44,7 +44,7 @@ bool FilterPattern::matches(QStringView text) const
     if (m_isPattern)
         return matchesPattern(text);
     if (m_sensitivity == Qt::CaseInsensitive)
-        return fb::TurkishCase::matches(text, m_entry, false);
+        return TurkishCase::matches(text, m_entry, false);
     return text == m_entry;
 }
 

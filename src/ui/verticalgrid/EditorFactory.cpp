@@ -15,7 +15,7 @@ EditorWidget *EditorFactory::create(const VerticalGridRow &row, const EditorLimi
     switch (row.editor) {
     case EditorKind::Text: return new EditorText(limits.maxLength, parent);
     case EditorKind::MaskedText:
-        return new EditorMaskedText(EditorEditMask::fromDelphi(row.editMask), limits.maxLength, parent);
+        return new EditorMaskedText(EditMask::fromPattern(row.editMask), limits.maxLength, parent);
     case EditorKind::MruCombo: return new EditorMruCombo(limits.mruList, limits.maxLength, parent);
     case EditorKind::EllipsisText: return new EditorEllipsisText(limits.maxLength, parent);
     case EditorKind::MemoPopup: return new EditorMemoPopup(limits.maxLength, parent);

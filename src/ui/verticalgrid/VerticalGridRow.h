@@ -18,7 +18,7 @@ struct VerticalGridRow
     QString caption;
     QString key;                 // field name or unbound key; empty for categories and parents
     EditorKind editor = EditorKind::Text;
-    QString editMask;            // MaskedText: Delphi-style mask such as "!\(999\)000-0000;1;_"
+    QString editMask;            // MaskedText: edit mask such as "!\(999\)000-0000;1;_"
     QStringList items;           // MruCombo: the list offered at first
     QString displayFormat;       // Integer, Amount: NumberFormat pattern of the shown value
     int decimals = 2;            // Amount of an unbound grid (a bound one takes the field's scale)

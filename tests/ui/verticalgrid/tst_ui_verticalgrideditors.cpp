@@ -1,7 +1,7 @@
 #include "VerticalGridTestRecord.h"
 
 #include "fb/Decimal.h"
-#include "ui/editors/EditorEditMask.h"
+#include "ui/editors/EditMask.h"
 #include "ui/editors/EditorMemoPopup.h"
 
 #include <QComboBox>
@@ -74,7 +74,7 @@ void TstUiVerticalGridEditors::maskedEditorStoresLiteralsAndDeleteClears()
 
 void TstUiVerticalGridEditors::editMaskTranslation_data()
 {
-    QTest::addColumn<QString>("delphi");
+    QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("qtMask");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("complete");
@@ -94,13 +94,13 @@ void TstUiVerticalGridEditors::editMaskTranslation_data()
 
 void TstUiVerticalGridEditors::editMaskTranslation()
 {
-    QFETCH(QString, delphi);
+    QFETCH(QString, pattern);
     QFETCH(QString, qtMask);
     QFETCH(QString, shown);
     QFETCH(bool, complete);
     QFETCH(QString, stored);
 
-    const EditorEditMask mask = EditorEditMask::fromDelphi(delphi);
+    const EditMask mask = EditMask::fromPattern(pattern);
     QCOMPARE(mask.inputMask(), qtMask);
     QCOMPARE(mask.isComplete(shown), complete);
     QCOMPARE(mask.storedText(shown), stored);

@@ -1,10 +1,10 @@
-#include "report/expression/DelphiDateTimeFormat.h"
+#include "report/expression/DateTimePattern.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestDelphiDateTimeFormat : public QObject
+class TestDateTimePattern : public QObject
 {
     Q_OBJECT
 private slots:
@@ -12,7 +12,7 @@ private slots:
     void format();
 };
 
-void TestDelphiDateTimeFormat::format_data()
+void TestDateTimePattern::format_data()
 {
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("pattern");
@@ -44,13 +44,13 @@ void TestDelphiDateTimeFormat::format_data()
     QTest::newRow("unclosed quote runs to the end") << afternoon << u"yyyy 'yıl"_s << u"2024 yıl"_s;
 }
 
-void TestDelphiDateTimeFormat::format()
+void TestDateTimePattern::format()
 {
     QFETCH(QDateTime, moment);
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
-    QCOMPARE(DelphiDateTimeFormat::format(moment, pattern), expected);
+    QCOMPARE(DateTimePattern::format(moment, pattern), expected);
 }
 
-QTEST_GUILESS_MAIN(TestDelphiDateTimeFormat)
-#include "tst_DelphiDateTimeFormat.moc"
+QTEST_GUILESS_MAIN(TestDateTimePattern)
+#include "tst_DateTimePattern.moc"

@@ -5,18 +5,18 @@
 #include <QString>
 #include <QStringView>
 
-// A Delphi-style edit mask such as "!\(999\)000-0000;1;_" (pattern, "1" to
+// An edit mask such as "!\(999\)000-0000;1;_" (pattern, "1" to
 // store the literal characters with the value or "0" not to, blank
 // character) in the form QLineEdit takes. In the pattern "0" is a required
 // digit and "9" an optional one, the reverse of Qt's letters; "L"/"l"
 // letters, "A"/"a" letters or digits, "C"/"c" any character, "#" digit or
 // sign, ">"/"<"/"<>" case, "\" quotes the next character and "_" stands
-// for a blank. "!" only decides how Delphi aligns optional characters and
+// for a blank. "!" only moves unfilled optional positions to the front and
 // has no counterpart here.
-class EditorEditMask
+class EditMask
 {
 public:
-    static EditorEditMask fromDelphi(QStringView mask);
+    static EditMask fromPattern(QStringView mask);
 
     QString inputMask() const { return m_inputMask; }
 

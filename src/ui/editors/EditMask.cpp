@@ -1,4 +1,4 @@
-#include "EditorEditMask.h"
+#include "EditMask.h"
 
 #include "settings/RegionalFormat.h"
 
@@ -14,10 +14,10 @@ struct Translation
     bool required;
 };
 
-// Delphi's letter for a typed position and Qt's letter for the same position.
-std::optional<Translation> typedPosition(QChar delphi)
+// The mask's letter for a typed position and Qt's letter for the same position.
+std::optional<Translation> typedPosition(QChar maskLetter)
 {
-    switch (delphi.unicode()) {
+    switch (maskLetter.unicode()) {
     case u'L': return Translation{u'A', true};
     case u'l': return Translation{u'a', false};
     case u'A': return Translation{u'N', true};
@@ -33,12 +33,12 @@ std::optional<Translation> typedPosition(QChar delphi)
 
 } // namespace
 
-EditorEditMask EditorEditMask::fromDelphi(QStringView mask)
+EditMask EditMask::fromPattern(QStringView mask)
 {
     const QList<QStringView> parts = mask.split(u';');
     const QStringView pattern = parts.value(0);
 
-    EditorEditMask result;
+    EditMask result;
     if (parts.size() > 1)
         result.m_keepLiterals = parts.at(1).trimmed() != u"0";
     if (parts.size() > 2 && !parts.at(2).isEmpty())
@@ -77,13 +77,13 @@ EditorEditMask EditorEditMask::fromDelphi(QStringView mask)
     return result;
 }
 
-bool EditorEditMask::isTyped(QStringView displayText, int position) const
+bool EditMask::isTyped(QStringView displayText, int position) const
 {
     return position < displayText.size() && displayText.at(position) != m_blank
            && displayText.at(position) != u' ';
 }
 
-bool EditorEditMask::isBlank(QStringView displayText) const
+bool EditMask::isBlank(QStringView displayText) const
 {
     for (int i = 0; i < m_positions.size(); ++i) {
         if (!m_positions.at(i).literal && isTyped(displayText, i))
@@ -92,7 +92,7 @@ bool EditorEditMask::isBlank(QStringView displayText) const
     return true;
 }
 
-bool EditorEditMask::isComplete(QStringView displayText) const
+bool EditMask::isComplete(QStringView displayText) const
 {
     for (int i = 0; i < m_positions.size(); ++i) {
         if (m_positions.at(i).required && !isTyped(displayText, i))
@@ -101,7 +101,7 @@ bool EditorEditMask::isComplete(QStringView displayText) const
     return true;
 }
 
-QString EditorEditMask::storedText(QStringView displayText) const
+QString EditMask::storedText(QStringView displayText) const
 {
     QString text;
     for (int i = 0; i < m_positions.size() && i < displayText.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "DelphiDateTimeFormat.h"
+#include "DateTimePattern.h"
 
 #include "settings/DateFormat.h"
 #include "settings/RegionalFormat.h"
@@ -42,7 +42,7 @@ bool usesTwelveHours(QStringView pattern)
 
 } // namespace
 
-QString DelphiDateTimeFormat::format(const QDateTime &moment, QStringView pattern)
+QString DateTimePattern::format(const QDateTime &moment, QStringView pattern)
 {
     const QDate date = moment.date();
     const QTime time = moment.time();
