@@ -1,6 +1,6 @@
 #include "BenchListReport.h"
 
-#include "report/BandRelations.h"
+#include "report/template/BandRelations.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/ReportMemoryDataSource.h"
-#include "report/ReportTemplate.h"
+#include "report/expression/ReportMemoryDataSource.h"
+#include "report/template/ReportTemplate.h"
 
 // The list report the report benchmarks print: a page header, a master band
 // of five memos over the source "Notes", a summary with a SUM and a page

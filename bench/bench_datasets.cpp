@@ -13,7 +13,7 @@
 #include "BareCursor.h"
 #include "BenchFigures.h"
 #include "data/TFrm_DataModule.h"
-#include "fb/TurkishCase.h"
+#include "text/TurkishCase.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -95,13 +95,13 @@ void measureJoinMemoryAndFilter(fb::Dataset &join, int repeats)
     const int name = join.fieldIndex(QStringLiteral("BORCLU"));
     const int amount = join.fieldIndex(QStringLiteral("TUTAR"));
     const QString wanted = QStringLiteral("çelik");
-    const QString folded = fb::TurkishCase::fold(wanted);
+    const QString folded = TurkishCase::fold(wanted);
     std::vector<double> times;
     int visible = 0;
     for (int i = 0; i < repeats; ++i) {
         times.push_back(millisecondsOf([&] {
             join.setFilter([=](const fb::RowView &row) {
-                return fb::TurkishCase::contains(row.rawText(name), folded)
+                return TurkishCase::contains(row.rawText(name), folded)
                        && row.number(amount) >= 1000;
             });
         }));

@@ -19,7 +19,7 @@
 #include "register/InstalmentPreviewModel.h"
 #include "register/TFrm_Taksit_Giris.h"
 #include "ui/MessageService.h"
-#include "ui/VerticalGrid.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QApplication>
 #include <QTextStream>

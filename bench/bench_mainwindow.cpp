@@ -10,12 +10,13 @@
 // Run with QT_QPA_PLATFORM=offscreen where no display is at hand. The login
 // comes from SENET_DB_USER and SENET_DB_PASSWORD when set.
 
+#include "BenchProgramFolder.h"
 #include "BenchFigures.h"
 #include "app/MainWindowDebtorList.h"
 #include "app/TFRMANAFORM.h"
 #include "data/TFrm_DataModule.h"
-#include "ui/DataGrid.h"
-#include "ui/DataGridSortModel.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridSortModel.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -119,6 +120,7 @@ void measureFilterTyping(DataGrid &grid, const QString &name, const QString &suf
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const BenchProgramFolder programFolder;
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         QTextStream(stderr) << "usage: bench_mainwindow COMPANY.FDB [--hareket N]\n";

@@ -10,6 +10,7 @@
 // are dropped with Vazgeç and the tracking-number counter is put back to
 // what it was, so the database is left as it was found.
 
+#include "BenchProgramFolder.h"
 #include "BenchFigures.h"
 #include "app/CommandMap.h"
 #include "app/TFRMANAFORM.h"
@@ -78,6 +79,7 @@ void restoreCounter(TFrm_DataModule &module, const QVariant &counter)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const BenchProgramFolder programFolder;
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         QTextStream(stderr) << "usage: bench_notes COMPANY.FDB [--tekrar N]\n";

@@ -10,11 +10,11 @@
 
 #include "BenchFigures.h"
 #include "BenchListReport.h"
-#include "report/PdfExporter.h"
-#include "report/ReportEngine.h"
-#include "report/ReportEvaluationContext.h"
-#include "report/ReportExportError.h"
-#include "report/ReportExpressionError.h"
+#include "report/engine/ReportEngine.h"
+#include "report/export/PdfExporter.h"
+#include "report/export/ReportExportError.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/expression/ReportExpressionError.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

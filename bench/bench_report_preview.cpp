@@ -9,8 +9,8 @@
 
 #include "BenchFigures.h"
 #include "BenchListReport.h"
-#include "report/ReportEngine.h"
-#include "report/ReportEvaluationContext.h"
+#include "report/engine/ReportEngine.h"
+#include "report/expression/ReportEvaluationContext.h"
 #include "report/preview/ReportPreviewDialog.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MainWindowDebtorList.h"
 
 #include "MainWindowIcons.h"
-#include "ui/DataGrid.h"
+#include "ui/grid/DataGrid.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "MainWindowIcons.h"
 #include "settings/SpecialCodeList.h"
 #include "ui/MessageService.h"
-#include "ui/VerticalGrid.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "register/CollectionBalance.h"
 #include "settings/RegionalFormat.h"
 #include "ui/ButtonStrip.h"
-#include "ui/DataGrid.h"
+#include "ui/grid/DataGrid.h"
 
 #include <QAction>
 #include <QCheckBox>

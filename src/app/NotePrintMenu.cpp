@@ -3,12 +3,12 @@
 #include "BoundReportDictionary.h"
 #include "CommandMap.h"
 
-#include "report/designer/ReportDesigner.h"
 #include "fb/Error.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/ReportExpressionError.h"
-#include "report/TemplateError.h"
+#include "report/designer/ReportDesigner.h"
+#include "report/expression/ReportExpressionError.h"
+#include "report/template/TemplateError.h"
 #include "ui/MessageService.h"
 
 #include <QGuiApplication>

@@ -10,18 +10,18 @@
 #include "MainWindowTabLook.h"
 #include "MainWindowToolBar.h"
 #include "NotePrintMenu.h"
-#include "register/DebtorCardTab.h"
+#include "data/TFrm_DataModule.h"
+#include "fb/Error.h"
 #include "register/CollectionCommands.h"
+#include "register/DebtorCardTab.h"
 #include "register/NoteCommands.h"
 #include "register/RegisterEditCycle.h"
 #include "register/SenetAyarlariTab.h"
 #include "register/TFrm_Taksit_Giris.h"
-#include "data/TFrm_DataModule.h"
-#include "fb/Error.h"
 #include "settings/RegionalFormat.h"
-#include "ui/DataGrid.h"
 #include "ui/MessageService.h"
-#include "ui/VerticalGrid.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 #include "DatasetPrivate.h"
 #include "Error.h"
 #include "Transaction.h"
-#include "TurkishCase.h"
 #include "ValueConvert.h"
+#include "text/TurkishCase.h"
 
 namespace fb {
 

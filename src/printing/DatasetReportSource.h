@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fb/DataSource.h"
-#include "report/ReportDataSource.h"
+#include "report/expression/ReportDataSource.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "LoadedReport.h"
 
-#include "report/Fr3Reader.h"
+#include "report/template/Fr3Reader.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportNameKey.h"
+#include "report/expression/ReportNameKey.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "ReportBindingNames.h"
 
 #include "data/TFrm_DataModule.h"
-#include "report/ReportExpressionError.h"
-#include "report/ReportNameKey.h"
+#include "report/expression/ReportExpressionError.h"
+#include "report/expression/ReportNameKey.h"
 
 #include <array>
 

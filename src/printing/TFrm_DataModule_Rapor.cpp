@@ -2,13 +2,13 @@
 
 #include "DatasetRowKeeper.h"
 #include "ReportBindingNames.h"
-#include "report/ReportNameKey.h"
+#include "report/expression/ReportNameKey.h"
 
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
-#include "report/ReportEvaluationContext.h"
-#include "report/ReportPresenter.h"
-#include "report/TemplateUsage.h"
+#include "report/engine/ReportPresenter.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/template/TemplateUsage.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "fb/Dataset.h"
 #include "fb/Error.h"
 #include "fb/ValueConvert.h"
-#include "ui/EditorWidget.h"
 #include "ui/MessageService.h"
+#include "ui/editors/EditorWidget.h"
 
 #include <QFrame>
 #include <QGridLayout>

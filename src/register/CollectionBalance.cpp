@@ -3,8 +3,8 @@
 #include "data/TFrm_DataModule.h"
 #include "fb/Decimal.h"
 #include "settings/NumberFormat.h"
-#include "ui/DataGrid.h"
 #include "ui/DatasetTableModel.h"
+#include "ui/grid/DataGrid.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "ui/ButtonStrip.h"
-#include "ui/DataGrid.h"
+#include "ui/grid/DataGrid.h"
 #include "ui/TypedInput.h"
 
 #include <QApplication>

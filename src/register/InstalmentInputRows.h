@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/VerticalGridRow.h"
+#include "ui/verticalgrid/VerticalGridRow.h"
 
 #include <QList>
 

@@ -1,14 +1,14 @@
 #include "InstalmentPreviewDelegate.h"
 
-#include "CalendarDateEditor.h"
 #include "InstalmentPlan.h"
 #include "InstalmentPreviewModel.h"
 
 #include "fb/Decimal.h"
 #include "fb/ValueConvert.h"
 #include "settings/NumberFormat.h"
-#include "AmountEntryEditor.h"
 #include "ui/MessageService.h"
+#include "ui/editors/AmountEntryEditor.h"
+#include "ui/editors/CalendarDateEditor.h"
 
 #include <QAbstractItemView>
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/editors/EditorWidget.h"
+
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-class EditorWidget;
 class QAbstractItemView;
 
 // Edits the preview's cells with the program's editors: a typed date with a

@@ -1,12 +1,11 @@
 #include "TFrm_Tahsilat.h"
 
-#include "AmountEntryEditor.h"
-#include "MemoEntryEditor.h"
-
 #include "data/FisNoCounters.h"
 #include "data/TFrm_DataModule.h"
-#include "ui/EditorDate.h"
-#include "ui/EditorText.h"
+#include "ui/editors/AmountEntryEditor.h"
+#include "ui/editors/EditorDate.h"
+#include "ui/editors/EditorText.h"
+#include "ui/editors/MemoEntryEditor.h"
 
 using namespace Qt::StringLiterals;
 

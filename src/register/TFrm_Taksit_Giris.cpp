@@ -13,7 +13,7 @@
 #include "settings/DateFormat.h"
 #include "settings/NumberFormat.h"
 #include "ui/MessageService.h"
-#include "ui/VerticalGrid.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// Numbers in the program's Turkish form, written with the Delphi-style
-// patterns used across the program (",0.00 ;-,0.00 ", "#,##0.00",
+// Numbers in the program's Turkish form, written with the number patterns
+// used across the program (",0.00 ;-,0.00 ", "#,##0.00",
 // "Kayıt :,0", ...):
 //  - up to three sections "positive;negative;zero"; a negative value shown
 //    with a section of its own gets no minus sign of its own; an absent or

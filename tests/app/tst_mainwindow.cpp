@@ -4,16 +4,16 @@
 #include "app/MainWindowDebtorList.h"
 #include "app/MainWindowDebtorPanel.h"
 #include "app/MainWindowNotesPage.h"
-#include "register/RegisterEditCycle.h"
 #include "app/TFRMANAFORM.h"
+#include "register/RegisterEditCycle.h"
 #include "settings/ProgramFolder.h"
 #include "settings/StartupFlags.h"
-#include "ui/DataGrid.h"
-#include "ui/DataGridSortModel.h"
 #include "ui/DatasetTableModel.h"
-#include "ui/EditorWidget.h"
 #include "ui/ScopedMessageResponder.h"
-#include "ui/VerticalGrid.h"
+#include "ui/editors/EditorWidget.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridSortModel.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QAction>
 #include <QApplication>

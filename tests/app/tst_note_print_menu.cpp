@@ -5,7 +5,7 @@
 #include "data/TFrm_DataModule_Firma.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/PreparedReport.h"
+#include "report/engine/PreparedReport.h"
 #include "report/preview/ReportPreviewDialog.h"
 #include "settings/ProgramFolder.h"
 #include "ui/ScopedMessageResponder.h"

@@ -4,9 +4,9 @@
 
 #include "data/TFrm_DataModule_Firma.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/PreparedReport.h"
-#include "report/ReportEngine.h"
-#include "report/ReportPresenter.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportEngine.h"
+#include "report/engine/ReportPresenter.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "printing/AmountInWords.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/NotePrintCommands.h"
-#include "report/ReportExpressionError.h"
+#include "report/expression/ReportExpressionError.h"
 
 #include <QTest>
 

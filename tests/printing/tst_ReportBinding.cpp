@@ -2,7 +2,7 @@
 
 #include "printing/AmountInWords.h"
 #include "printing/DatasetReportSource.h"
-#include "report/ReportExpressionError.h"
+#include "report/expression/ReportExpressionError.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "fb/Transaction.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/NotePrintCommands.h"
-#include "report/PdfExporter.h"
+#include "report/export/PdfExporter.h"
 
 #include <QDirIterator>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "register/BoundEntryWindow.h"
-#include "ui/EditorWidget.h"
+#include "ui/editors/EditorWidget.h"
 
 #include <QApplication>
 #include <QLineEdit>

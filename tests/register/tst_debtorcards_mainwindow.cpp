@@ -7,9 +7,9 @@
 #include "register/DebtorCardTab.h"
 #include "register/RegisterEditCycle.h"
 #include "settings/ProgramFolder.h"
-#include "ui/DataGrid.h"
 #include "ui/ScopedMessageResponder.h"
-#include "ui/VerticalGrid.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QAction>
 #include <QDir>

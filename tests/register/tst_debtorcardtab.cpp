@@ -2,9 +2,9 @@
 
 #include "register/DebtorCardTab.h"
 #include "register/RegisterEditCycle.h"
-#include "ui/DataGrid.h"
-#include "ui/DataGridSortModel.h"
 #include "ui/ScopedMessageResponder.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridSortModel.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

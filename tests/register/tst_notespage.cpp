@@ -8,11 +8,11 @@
 #include "register/TFrm_Senet_Ekle.h"
 #include "register/TFrm_Tahsilat.h"
 #include "settings/ProgramFolder.h"
-#include "ui/DataGrid.h"
-#include "ui/DataGridCellDelegate.h"
-#include "ui/DataGridMemoPopup.h"
-#include "ui/DataGridSortModel.h"
 #include "ui/ScopedMessageResponder.h"
+#include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridCellDelegate.h"
+#include "ui/grid/DataGridMemoPopup.h"
+#include "ui/grid/DataGridSortModel.h"
 
 #include <QAction>
 #include <QApplication>

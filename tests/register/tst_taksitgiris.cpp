@@ -1,7 +1,6 @@
 #include "SeededCompany.h"
 
 #include "fb/Decimal.h"
-#include "register/CalendarDateEditor.h"
 #include "register/InstalmentInputRows.h"
 #include "register/InstalmentPreviewDelegate.h"
 #include "register/InstalmentPreviewFooter.h"
@@ -9,7 +8,8 @@
 #include "register/RegisterEditCycle.h"
 #include "register/TFrm_Taksit_Giris.h"
 #include "ui/ScopedMessageResponder.h"
-#include "ui/VerticalGrid.h"
+#include "ui/editors/CalendarDateEditor.h"
+#include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -2,9 +2,9 @@
 
 #include "ReportBuilder.h"
 
-#include "report/ReportEngine.h"
-#include "report/ReportEvaluationContext.h"
-#include "report/ReportMemoryDataSource.h"
+#include "report/engine/ReportEngine.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/expression/ReportMemoryDataSource.h"
 
 // A two page report to export: a title with a rule 5 units below the top
 // margin, 200 units long, then eight rows of Turkish text (six fit on the

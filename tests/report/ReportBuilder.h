@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/BandRelations.h"
-#include "report/ReportTemplate.h"
+#include "report/template/BandRelations.h"
+#include "report/template/ReportTemplate.h"
 
 #include <QRectF>
 #include <QString>

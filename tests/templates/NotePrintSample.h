@@ -9,9 +9,9 @@
 
 #include "printing/AmountInWords.h"
 #include "printing/ReportBindingNames.h"
-#include "report/ReportNameKey.h"
-#include "report/ReportEvaluationContext.h"
-#include "report/ReportMemoryDataSource.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/expression/ReportMemoryDataSource.h"
+#include "report/expression/ReportNameKey.h"
 
 #include <QBuffer>
 #include <QDate>

@@ -7,7 +7,7 @@
 
 #include "data/DatabaseSchema.h"
 #include "printing/ReportBindingNames.h"
-#include "report/ReportNameKey.h"
+#include "report/expression/ReportNameKey.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"

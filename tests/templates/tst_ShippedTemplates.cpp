@@ -7,13 +7,13 @@
 
 #include "printing/AmountInWords.h"
 #include "printing/ReportBindingNames.h"
-#include "report/Fr3Reader.h"
-#include "report/MemoTextMeasure.h"
-#include "report/PngExporter.h"
-#include "report/ReportEngine.h"
-#include "report/ReportEvaluationContext.h"
-#include "report/ReportUnits.h"
-#include "report/TemplateUsage.h"
+#include "report/engine/MemoTextMeasure.h"
+#include "report/engine/ReportEngine.h"
+#include "report/export/PngExporter.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/template/Fr3Reader.h"
+#include "report/template/ReportUnits.h"
+#include "report/template/TemplateUsage.h"
 
 #include <QDir>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "report/Fr3Reader.h"
+#include "report/template/Fr3Reader.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,9 +5,9 @@
 
 #include "data/SetupError.h"
 #include "fb/Error.h"
-#include "report/ReportExportError.h"
-#include "report/ReportExpressionError.h"
-#include "report/TemplateError.h"
+#include "report/export/ReportExportError.h"
+#include "report/expression/ReportExpressionError.h"
+#include "report/template/TemplateError.h"
 #include "settings/IniWriteError.h"
 
 #include <QTextStream>

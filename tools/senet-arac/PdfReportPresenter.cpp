@@ -2,9 +2,9 @@
 
 #include "PrintFailure.h"
 
-#include "report/PdfExporter.h"
-#include "report/PreparedReport.h"
-#include "report/ReportEngine.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportEngine.h"
+#include "report/export/PdfExporter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportPresenter.h"
+#include "report/engine/ReportPresenter.h"
 
 #include <QString>
 

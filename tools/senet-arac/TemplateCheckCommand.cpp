@@ -3,9 +3,9 @@
 #include "CommandArguments.h"
 
 #include "printing/ReportBindingNames.h"
-#include "report/Fr3Reader.h"
-#include "report/Fr3Writer.h"
-#include "report/TemplateUsage.h"
+#include "report/template/Fr3Reader.h"
+#include "report/template/Fr3Writer.h"
+#include "report/template/TemplateUsage.h"
 
 #include <QTextStream>
 

@@ -3,8 +3,8 @@
 #include "BandKindText.h"
 #include "DesignNames.h"
 
-#include "report/BandRelations.h"
-#include "report/ReportUnits.h"
+#include "report/template/BandRelations.h"
+#include "report/template/ReportUnits.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportBand.h"
+#include "report/template/ReportBand.h"
 
 #include <QGraphicsItem>
 

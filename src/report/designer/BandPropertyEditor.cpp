@@ -4,7 +4,7 @@
 #include "BandKindText.h"
 #include "DesignDocument.h"
 
-#include "report/ReportUnits.h"
+#include "report/template/ReportUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>

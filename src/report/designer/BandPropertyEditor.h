@@ -2,7 +2,7 @@
 
 #include "DesignerDictionary.h"
 
-#include "report/ReportBand.h"
+#include "report/template/ReportBand.h"
 
 #include <QWidget>
 #include <functional>

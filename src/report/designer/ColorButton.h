@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportColor.h"
+#include "report/template/ReportColor.h"
 
 #include <QToolButton>
 

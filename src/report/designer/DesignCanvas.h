@@ -2,7 +2,7 @@
 
 #include "ObjectItem.h"
 
-#include "report/ReportUnits.h"
+#include "report/template/ReportUnits.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

@@ -4,7 +4,7 @@
 #include "ObjectEdits.h"
 #include "TemplateChangeCommand.h"
 
-#include "report/ReportUnits.h"
+#include "report/template/ReportUnits.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportTemplate.h"
+#include "report/template/ReportTemplate.h"
 
 #include <QObject>
 #include <QStringList>

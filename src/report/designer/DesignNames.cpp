@@ -1,6 +1,6 @@
 #include "DesignNames.h"
 
-#include "report/ReportTemplate.h"
+#include "report/template/ReportTemplate.h"
 
 bool DesignNames::isUsed(const ReportTemplate &report, const QString &name)
 {

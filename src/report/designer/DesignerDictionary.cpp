@@ -1,6 +1,6 @@
 #include "DesignerDictionary.h"
 
-#include "report/ReportTemplate.h"
+#include "report/template/ReportTemplate.h"
 
 QStringList DesignerDictionary::datasetNames() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportDisplayFormat.h"
+#include "report/expression/ReportDisplayFormat.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "DesignNames.h"
 
-#include "report/ReportUnits.h"
+#include "report/template/ReportUnits.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportObject.h"
+#include "report/template/ReportObject.h"
 
 #include <QGraphicsItem>
 

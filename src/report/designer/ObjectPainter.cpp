@@ -1,6 +1,6 @@
 #include "ObjectPainter.h"
 
-#include "report/FontMapping.h"
+#include "report/template/FontMapping.h"
 
 #include <QImage>
 #include <QPainter>

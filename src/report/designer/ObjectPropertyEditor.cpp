@@ -6,7 +6,7 @@
 #include "DisplayFormatEditor.h"
 #include "ObjectEdits.h"
 
-#include "report/ReportUnits.h"
+#include "report/template/ReportUnits.h"
 #include "ui/MessageService.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "PageItem.h"
 
-#include "report/ReportPage.h"
-#include "report/ReportUnits.h"
+#include "report/template/ReportPage.h"
+#include "report/template/ReportUnits.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportPage.h"
+#include "report/template/ReportPage.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "DesignerDictionary.h"
 
-#include "report/ReportTemplate.h"
+#include "report/template/ReportTemplate.h"
 
 class QWidget;
 

@@ -11,9 +11,9 @@
 #include "PageSetupDialog.h"
 #include "PropertyPanel.h"
 
-#include "report/Fr3Writer.h"
-#include "report/ReportUnits.h"
-#include "report/TemplateError.h"
+#include "report/template/Fr3Writer.h"
+#include "report/template/ReportUnits.h"
+#include "report/template/TemplateError.h"
 #include "ui/MessageService.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/SkippedPart.h"
+#include "report/template/SkippedPart.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "PreviewPageView.h"
 
-#include "report/PreparedPagePainter.h"
-#include "report/PreparedReport.h"
+#include "report/engine/PreparedReport.h"
+#include "report/export/PreparedPagePainter.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>

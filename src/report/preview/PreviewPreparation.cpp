@@ -1,6 +1,6 @@
 #include "PreviewPreparation.h"
 
-#include "report/ReportEngine.h"
+#include "report/engine/ReportEngine.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -1,19 +1,19 @@
 #include "PreviewTextSearch.h"
 
-#include "fb/TurkishCase.h"
-#include "report/PreparedReport.h"
+#include "report/engine/PreparedReport.h"
+#include "text/TurkishCase.h"
 
 QList<PreviewMatch> PreviewTextSearch::findAll(const PreparedReport &report, const QString &needle,
                                                qsizetype fromPage)
 {
     QList<PreviewMatch> found;
-    const QString folded = fb::TurkishCase::fold(needle.trimmed());
+    const QString folded = TurkishCase::fold(needle.trimmed());
     if (folded.isEmpty())
         return found;
     for (qsizetype page = fromPage; page < report.pages.size(); ++page) {
         const QList<PreparedText> &texts = report.pages.at(page).texts;
         for (qsizetype text = 0; text < texts.size(); ++text) {
-            if (fb::TurkishCase::contains(texts.at(text).text, folded))
+            if (TurkishCase::contains(texts.at(text).text, folded))
                 found.append({page, text});
         }
     }

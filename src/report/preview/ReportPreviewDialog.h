@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PreviewTextSearch.h"
-#include "report/PreparedReport.h"
+#include "report/engine/PreparedReport.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportPreviewDialog.h"
-#include "report/ReportPresenter.h"
+#include "report/engine/ReportPresenter.h"
 
 #include <functional>
 

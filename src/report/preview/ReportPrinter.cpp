@@ -1,9 +1,9 @@
 #include "ReportPrinter.h"
 
-#include "report/PreparedPagePainter.h"
-#include "report/PreparedReport.h"
-#include "report/ReportExportError.h"
-#include "report/ReportUnits.h"
+#include "report/engine/PreparedReport.h"
+#include "report/export/PreparedPagePainter.h"
+#include "report/export/ReportExportError.h"
+#include "report/template/ReportUnits.h"
 
 #include <QPageLayout>
 #include <QPageRanges>

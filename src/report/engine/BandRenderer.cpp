@@ -1,0 +1,111 @@
+#include "BandRenderer.h"
+
+#include "CompiledBand.h"
+#include "MemoTextMeasure.h"
+#include "report/expression/ReportDataSource.h"
+#include "report/expression/ReportDisplayFormatter.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/expression/ReportExpressionError.h"
+#include "report/expression/ReportNameKey.h"
+#include "report/template/FontMapping.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double gapX = 2.0;
+constexpr double gapY = 1.0;
+
+QVariant boundValue(const ReportObject &object, const ReportEvaluationContext &context)
+{
+    if (object.dataSetName.isEmpty() || object.dataField.isEmpty())
+        return {};
+    const ReportDataSource *source = context.dataSource(ReportNameKey::of(object.dataSetName));
+    return source ? source->fieldValue(object.dataField) : QVariant();
+}
+
+QString memoText(const ReportObject &object, const MemoText &text, const ReportEvaluationContext &context)
+{
+    if (object.text.isEmpty())
+        return ReportDisplayFormatter::format(boundValue(object, context), object.displayFormat);
+    return text.evaluate(context, object.displayFormat);
+}
+
+QRectF innerRect(const QRectF &box)
+{
+    return box.adjusted(gapX, gapY, -gapX, -gapY);
+}
+
+void drawBox(RenderedBand &out, const ReportObject &object, const QRectF &box)
+{
+    const QColor fill = object.fillColor.toColor();
+    if (!fill.isValid() && object.frame.lines == 0)
+        return;
+    out.rectangles.append({box, fill, object.frame.lines, object.frame.width, object.frame.color.toColor()});
+}
+
+} // namespace
+
+RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEvaluationContext &context)
+{
+    const ReportBand &band = compiled.band();
+    RenderedBand out;
+    out.name = band.name;
+    out.height = band.geometry.height();
+    out.startNewPage = band.startNewPage;
+
+    // Texts first: a stretched band's height depends on them.
+    std::vector<QString> texts(band.objects.size());
+    std::vector<QRectF> boxes(band.objects.size());
+    std::vector<QFont> fonts(band.objects.size());
+    for (qsizetype i = 0; i < band.objects.size(); ++i) {
+        const ReportObject &object = band.objects.at(i);
+        boxes[i] = object.geometry;
+        const MemoText *text = compiled.text(i);
+        if (!text)
+            continue;
+        try {
+            texts[i] = memoText(object, *text, context);
+        } catch (const ReportExpressionError &error) {
+            throw ReportExpressionError(u"%1.%2: %3"_s.arg(band.name, object.name, error.message()));
+        }
+        fonts[i] = FontMapping::font(object.font);
+        if (band.stretched && object.stretchMode == StretchMode::ActualHeight) {
+            const double textHeight =
+                MemoTextMeasure::height(fonts[i], texts[i], object.geometry.width() - 2 * gapX, object.wordWrap);
+            boxes[i].setHeight(qMax(object.geometry.height(), textHeight + 2 * gapY));
+            out.height = qMax(out.height, boxes[i].bottom());
+        }
+    }
+    for (qsizetype i = 0; i < band.objects.size(); ++i) {
+        const ReportObject &object = band.objects.at(i);
+        if (band.stretched && object.stretchMode == StretchMode::MaxHeight)
+            boxes[i].setBottom(out.height);
+        const QRectF &box = boxes[i];
+        switch (object.kind) {
+        case ReportObjectKind::Memo:
+        case ReportObjectKind::SystemMemo:
+            drawBox(out, object, box);
+            out.texts.append({texts[i], innerRect(box), box, fonts[i], object.font.color.toColor(),
+                              object.horizontalAlignment, object.verticalAlignment, object.wordWrap});
+            break;
+        case ReportObjectKind::Shape:
+            drawBox(out, object, box);
+            break;
+        case ReportObjectKind::Line:
+            out.lines.append({box.topLeft(), box.bottomRight(), object.frame.width, object.frame.color.toColor()});
+            break;
+        case ReportObjectKind::Picture: {
+            const QByteArray image =
+                object.picture.isEmpty() ? boundValue(object, context).toByteArray() : object.picture.image;
+            if (!image.isEmpty())
+                out.pictures.append({image, box});
+            drawBox(out, object, box);
+            break;
+        }
+        }
+    }
+    return out;
+}

@@ -1,0 +1,99 @@
+#include "PageComposer.h"
+
+#include "report/template/ReportPage.h"
+#include "report/template/ReportUnits.h"
+
+#include <utility>
+
+PageComposer::PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report,
+                           std::function<void()> breakPage)
+    : m_breakPage(std::move(breakPage))
+    , m_report(report)
+{
+    const double unit = ReportUnits::perMillimetre;
+    m_blank.size = QSizeF(page.paperWidth * unit, page.paperHeight * unit);
+    m_blank.margins = QMarginsF(page.margins.left() * unit, page.margins.top() * unit, page.margins.right() * unit,
+                                page.margins.bottom() * unit);
+    m_left = m_blank.margins.left();
+    m_bodyTop = m_blank.margins.top();
+    m_bodyBottom = m_blank.size.height() - m_blank.margins.bottom() - footerHeight;
+}
+
+void PageComposer::startPage()
+{
+    m_report.pages.append(m_blank);
+    m_y = m_bodyTop;
+    m_footerY = m_bodyBottom;
+    m_hasContent = false;
+}
+
+void PageComposer::placeHeader(const RenderedBand &band)
+{
+    put(band, m_y);
+    m_y += band.height;
+}
+
+void PageComposer::place(const RenderedBand &band)
+{
+    if (m_keepDepth > 0)
+        m_kept.push_back(band);
+    else
+        placeNow(band);
+}
+
+void PageComposer::placeFooter(const RenderedBand &band)
+{
+    put(band, m_footerY);
+    m_footerY += band.height;
+}
+
+void PageComposer::endKeepTogether()
+{
+    if (--m_keepDepth > 0)
+        return;
+    std::vector<RenderedBand> kept = std::exchange(m_kept, {});
+    double height = 0.0;
+    for (const RenderedBand &band : kept)
+        height += band.height;
+    // A first band that starts a page of its own breaks when it is placed.
+    if (m_hasContent && m_y + height > m_bodyBottom && !kept.empty() && !kept.front().startNewPage)
+        m_breakPage();
+    for (const RenderedBand &band : kept)
+        placeNow(band);
+}
+
+void PageComposer::placeNow(const RenderedBand &band)
+{
+    // A band taller than a whole page goes on a page of its own and is cut
+    // at the page's edge rather than breaking forever.
+    if (m_hasContent && (band.startNewPage || m_y + band.height > m_bodyBottom))
+        m_breakPage();
+    put(band, m_y);
+    m_y += band.height;
+    m_hasContent = true;
+}
+
+void PageComposer::put(const RenderedBand &band, double top)
+{
+    PreparedPage &page = m_report.pages.last();
+    const QPointF origin(m_left, top);
+    page.bands.append({band.name, top, band.height});
+    for (PreparedRectangle rectangle : band.rectangles) {
+        rectangle.rect.translate(origin);
+        page.rectangles.append(rectangle);
+    }
+    for (PreparedPicture picture : band.pictures) {
+        picture.rect.translate(origin);
+        page.pictures.append(picture);
+    }
+    for (PreparedLine line : band.lines) {
+        line.from += origin;
+        line.to += origin;
+        page.lines.append(line);
+    }
+    for (PreparedText text : band.texts) {
+        text.rect.translate(origin);
+        text.clip.translate(origin);
+        page.texts.append(text);
+    }
+}

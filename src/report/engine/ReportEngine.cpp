@@ -1,0 +1,70 @@
+#include "ReportEngine.h"
+
+#include "CompiledBand.h"
+#include "LookAheadTotals.h"
+#include "ReportRun.h"
+#include "report/expression/ReportEvaluationContext.h"
+#include "report/template/ReportTemplate.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct CompiledPage
+{
+    const ReportPage *page = nullptr;
+    QHash<QString, CompiledBand *> bands;
+};
+
+PreparedReport runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
+                      LookAheadTotals &lookAhead, const ReportEngine::PageReady &onPageReady)
+{
+    PreparedReport report;
+    try {
+        for (const CompiledPage &compiled : pages) {
+            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, report, onPageReady);
+            run.run();
+        }
+    } catch (const ReportRun::Stopped &) {
+        // The pages so far are the answer; the page being printed is dropped.
+    }
+    return report;
+}
+
+} // namespace
+
+PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context)
+{
+    return prepare(reportTemplate, context, PageReady());
+}
+
+PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                                     const PageReady &onPageReady)
+{
+    std::vector<std::unique_ptr<CompiledBand>> owned;
+    std::vector<CompiledPage> pages;
+    bool needsPageCount = false;
+    bool needsFinalTotals = false;
+    for (const ReportPage &page : reportTemplate.pages) {
+        CompiledPage compiled{&page, {}};
+        for (const ReportBand &band : page.bands) {
+            owned.push_back(std::make_unique<CompiledBand>(band));
+            const CompiledBand &added = *owned.back();
+            compiled.bands.insert(band.name, owned.back().get());
+            needsPageCount = needsPageCount || added.mentionsTotalPages();
+            needsFinalTotals =
+                needsFinalTotals || (LookAheadTotals::isLeadingBand(band) && !added.aggregates().isEmpty());
+        }
+        pages.push_back(std::move(compiled));
+    }
+    context.system().totalPages = 0;
+    LookAheadTotals lookAhead;
+    if (needsPageCount || needsFinalTotals) {
+        context.system().totalPages = int(runAll(pages, context, lookAhead, PageReady()).pages.size());
+        lookAhead.setPass(LookAheadTotals::Pass::Replaying);
+    }
+    return runAll(pages, context, lookAhead, onPageReady);
+}

@@ -1,0 +1,124 @@
+#include "PreparedPagePainter.h"
+
+#include "report/engine/PreparedPage.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QPen edgePen(const QColor &color, double width)
+{
+    // Square caps close the corner where two frame edges meet.
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+void paintRectangle(QPainter &painter, const PreparedRectangle &rectangle)
+{
+    if (rectangle.fill.isValid())
+        painter.fillRect(rectangle.rect, rectangle.fill);
+    if (rectangle.frameLines == 0 || !rectangle.frameColor.isValid())
+        return;
+    painter.setPen(edgePen(rectangle.frameColor, rectangle.frameWidth));
+    const QRectF &box = rectangle.rect;
+    if (rectangle.frameLines & ReportFrame::Left)
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+    if (rectangle.frameLines & ReportFrame::Right)
+        painter.drawLine(box.topRight(), box.bottomRight());
+    if (rectangle.frameLines & ReportFrame::Top)
+        painter.drawLine(box.topLeft(), box.topRight());
+    if (rectangle.frameLines & ReportFrame::Bottom)
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+}
+
+void paintPicture(QPainter &painter, const PreparedPicture &picture)
+{
+    QImage image;
+    if (!image.loadFromData(picture.image))
+        return;
+    painter.drawImage(picture.rect, image);
+}
+
+void paintLine(QPainter &painter, const PreparedLine &line)
+{
+    if (!line.color.isValid())
+        return;
+    painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line.from, line.to);
+}
+
+int alignmentFlags(const PreparedText &text)
+{
+    int flags = text.wordWrap ? Qt::TextWordWrap : 0;
+    switch (text.horizontalAlignment) {
+    case HorizontalAlignment::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case HorizontalAlignment::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case HorizontalAlignment::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case HorizontalAlignment::Block:
+        flags |= Qt::AlignJustify;
+        break;
+    }
+    switch (text.verticalAlignment) {
+    case VerticalAlignment::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case VerticalAlignment::Center:
+        flags |= Qt::AlignVCenter;
+        break;
+    case VerticalAlignment::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    return flags;
+}
+
+void paintText(QPainter &painter, const PreparedText &text)
+{
+    if (text.text.isEmpty() || !text.color.isValid())
+        return;
+    // Texts follow one another in the same font and colour: setting them
+    // again would only mark the painter's state as changed.
+    if (painter.font() != text.font)
+        painter.setFont(text.font);
+    if (const QPen pen(text.color); painter.pen() != pen)
+        painter.setPen(pen);
+    // drawText already cuts a text that overflows its layout box at that
+    // box, so a clip of our own only counts where the layout box reaches
+    // outside the clip; skipping it elsewhere spares a PDF a clip path and
+    // a saved and restored state for every text.
+    if (text.clip.contains(text.rect)) {
+        painter.drawText(text.rect, alignmentFlags(text), text.text);
+        return;
+    }
+    painter.save();
+    // A clip the caller set (a preview's exposed area) still holds.
+    painter.setClipRect(text.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.drawText(text.rect, alignmentFlags(text), text.text);
+    painter.restore();
+}
+
+} // namespace
+
+void PreparedPagePainter::paint(QPainter &painter, const PreparedPage &page, double scale)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    for (const PreparedRectangle &rectangle : page.rectangles)
+        paintRectangle(painter, rectangle);
+    for (const PreparedPicture &picture : page.pictures)
+        paintPicture(painter, picture);
+    for (const PreparedLine &line : page.lines)
+        paintLine(painter, line);
+    for (const PreparedText &text : page.texts)
+        paintText(painter, text);
+    painter.restore();
+}

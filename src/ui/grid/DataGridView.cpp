@@ -1,0 +1,181 @@
+#include "DataGridView.h"
+
+#include "ui/grid/DataGridCellDelegate.h"
+#include "ui/grid/DataGridFilterHeader.h"
+#include "ui/grid/DataGridIncrementalSearch.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+DataGridView::DataGridView(DataGridIncrementalSearch *search, QWidget *parent)
+    : QTableView(parent)
+    , m_search(search)
+    , m_header(new DataGridFilterHeader(this))
+{
+    setHorizontalHeader(m_header);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int DataGridView::columnsWidth() const
+{
+    return m_header->length();
+}
+
+int DataGridView::captionWidth(int column) const
+{
+    // The grid's style sheet sets captions in semi-bold with 6 pixels either
+    // side and a line on the right.
+    QFont captionFont = m_header->font();
+    captionFont.setWeight(QFont::DemiBold);
+    const QString caption = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
+    return QFontMetrics(captionFont).horizontalAdvance(caption) + 2 * 6 + 1;
+}
+
+void DataGridView::setCheckColumns(QList<int> columns)
+{
+    m_checkColumns = std::move(columns);
+}
+
+void DataGridView::setMemoColumns(QList<int> columns)
+{
+    m_memoColumns = std::move(columns);
+}
+
+void DataGridView::setFitColumnsToWidth(bool on)
+{
+    m_proportions.clear();
+    if (!on)
+        return;
+    for (int column = 0; column < m_header->count(); ++column)
+        m_proportions.append(isColumnHidden(column) ? 0 : columnWidth(column));
+    fitColumns();
+}
+
+void DataGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void DataGridView::fitColumns()
+{
+    int total = 0;
+    int last = -1;
+    for (int column = 0; column < m_proportions.size(); ++column) {
+        total += m_proportions[column];
+        if (m_proportions[column] > 0)
+            last = column;
+    }
+    if (total <= 0)
+        return;
+    const int available = viewport()->width();
+    int used = 0;
+    for (int column = 0; column < last; ++column) {
+        if (m_proportions[column] == 0)
+            continue;
+        const int width = qMax(qMax(20, captionWidth(column)), available * m_proportions[column] / total);
+        setColumnWidth(column, width);
+        used += width;
+    }
+    setColumnWidth(last, qMax(qMax(20, captionWidth(last)), available - used)); // the rounding remainder
+}
+
+void DataGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !m_search->isActive() && toggleCurrentCheck())
+        return;
+    const bool opensMemo = event->key() == Qt::Key_F4
+                           || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    if (opensMemo && requestCurrentMemo())
+        return;
+    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Backspace && m_search->isActive()) {
+        m_search->backspace();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_search->isActive()) {
+        m_search->clear();
+        return;
+    }
+    if (!commandKey && !text.isEmpty() && text.at(0).isPrint()) {
+        m_search->type(text);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex DataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The bands share one current cell, which may lie in a column another
+    // band shows; moving from it here starts at this band's first column.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && isColumnHidden(current.column())) {
+        const int first = m_header->logicalIndexAt(0);
+        if (first >= 0)
+            selectionModel()->setCurrentIndex(model()->index(current.row(), first), QItemSelectionModel::NoUpdate);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void DataGridView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    const bool onCheck = event->button() == Qt::LeftButton && m_checkColumns.contains(cell.column());
+    m_pressedCheck = onCheck ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+    const bool onMemoButton = event->button() == Qt::LeftButton && m_memoColumns.contains(cell.column())
+                              && DataGridCellDelegate::memoButtonRect(visualRect(cell))
+                                     .contains(event->position().toPoint());
+    m_pressedMemo = onMemoButton ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void DataGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    const bool click = event->button() == Qt::LeftButton && m_pressedCheck.isValid() && cell == m_pressedCheck;
+    const bool memoClick = event->button() == Qt::LeftButton && m_pressedMemo.isValid() && cell == m_pressedMemo;
+    m_pressedCheck = QPersistentModelIndex();
+    m_pressedMemo = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    // Only when pressing made the row current: a refused move keeps another row.
+    if (click && currentIndex().row() == cell.row())
+        emit checkToggleRequested(cell);
+    if (memoClick && currentIndex().row() == cell.row())
+        emit memoRequested(cell);
+}
+
+bool DataGridView::requestCurrentMemo()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || m_memoColumns.isEmpty())
+        return false;
+    const int column = m_memoColumns.contains(current.column()) ? current.column() : m_memoColumns.first();
+    emit memoRequested(current.siblingAtColumn(column));
+    return true;
+}
+
+bool DataGridView::toggleCurrentCheck()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || m_checkColumns.isEmpty())
+        return false;
+    const int column = m_checkColumns.contains(current.column()) ? current.column() : m_checkColumns.first();
+    emit checkToggleRequested(current.siblingAtColumn(column));
+    return true;
+}

@@ -1,0 +1,22 @@
+# cmake -DLAYERS=layers.cmake -P check_layering.cmake
+# Fails naming each quoted include whose folder is not one of the folders of
+# the libraries the including file's library links.
+cmake_minimum_required(VERSION 3.25)
+include(${LAYERS})
+set(violations 0)
+foreach(library IN LISTS layered_libraries)
+    foreach(file IN LISTS ${library}_files)
+        file(STRINGS ${file} includes REGEX "^#include \"[^\"]+/[^\"]+\"")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+            get_filename_component(folder ${header} DIRECTORY)
+            if(NOT folder IN_LIST ${library}_allowed)
+                message(SEND_ERROR "${file}: ${header} lies outside what ${library} links")
+                math(EXPR violations "${violations} + 1")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(violations GREATER 0)
+    message(FATAL_ERROR "${violations} include(s) reach past the library's links")
+endif()
