@@ -83,7 +83,8 @@ void TestCollectionCommands::addThenKapatKeepsCollectionAndNumber()
     QCOMPARE(collections.text(u"PARA_BIRIMI"_s), u"TL"_s);
     QVERIFY(collections.isNull(u"TUTAR"_s));
     QCOMPARE(collections.integer(u"SENET_BORCLU_ID"_s), 1);
-    QVERIFY(fixture.company.committed(u"SELECT TAHSILAT_NO FROM TANIMLAR"_s).isNull());
+    // The empty counter is set up at once; nothing is consumed.
+    QCOMPARE(fixture.company.committed(u"SELECT TAHSILAT_NO FROM TANIMLAR"_s).toString(), u"000000"_s);
 
     fixture.addCollection(false);
     QCOMPARE(collections.recordCount(), 3);
@@ -138,7 +139,8 @@ void TestCollectionCommands::clearedNumberLeavesCounter()
 {
     CollectionsFixture fixture;
     fixture.addCollection(true, [](TFrm_Tahsilat &window) { EntryTyping::type(window, u"TAHSILAT_NO"_s, {}); });
-    QVERIFY(fixture.company.committed(u"SELECT TAHSILAT_NO FROM TANIMLAR"_s).isNull());
+    // The empty counter is set up at once; nothing is consumed.
+    QCOMPARE(fixture.company.committed(u"SELECT TAHSILAT_NO FROM TANIMLAR"_s).toString(), u"000000"_s);
     QVERIFY(fixture.collections().isNull(u"TAHSILAT_NO"_s));
 }
 

@@ -116,9 +116,10 @@ void TestNoteCommands::addThenKapatKeepsNoteAndNumber()
     QCOMPARE(notes.text(u"YAZDIR"_s), u"True"_s);
     QCOMPARE(notes.integer(u"SENET_BORCLU_ID"_s), 1);
     QCOMPARE(fixture.cycle.Kayit_Degisti(), 1);
-    // Posted into the register's transaction, not committed; the counter untouched.
+    // Posted into the register's transaction, not committed.
     QCOMPARE(fixture.company.committedCount(u"SENET_TUTAR"_s), 3);
-    QVERIFY(fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).isNull());
+    // The empty counter is set up at once; nothing is consumed.
+    QCOMPARE(fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).toString(), u"000000"_s);
 
     fixture.addNote(false);
     QCOMPARE(notes.recordCount(), 4);
@@ -152,7 +153,8 @@ void TestNoteCommands::clearedTrackingNumberLeavesCounter()
     for (int row = 0; row < fixture.notes().recordCount(); ++row)
         withoutNumber += fixture.notes().row(row).isNull(fixture.notes().fieldIndex(u"TAKIP_NO"_s));
     QCOMPARE(withoutNumber, 1);
-    QVERIFY(fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).isNull());
+    // The empty counter is set up at once; nothing is consumed.
+    QCOMPARE(fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).toString(), u"000000"_s);
 }
 
 void TestNoteCommands::typedNumberStillConsumesProposal()
