@@ -43,6 +43,10 @@ int SenetProgram::run()
         if (result != QDialog::Accepted)
             return 0;
     }
+    // The login window had the keyboard. Where no window manager hands it on,
+    // the main window would show without it and its command keys would not work.
+    if (mainWindow)
+        mainWindow->activateWindow();
     // A lost display ends the process from inside Qt, bypassing all of this.
     const AbruptExitGuard lostDisplay(endFromOutside);
     const int exitCode = QCoreApplication::exec();
