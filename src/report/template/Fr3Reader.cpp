@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,25 @@ XmlElement resolvedTree(const QByteArray &bytes, const QString &fileName, QStrin
     return TemplateInheritance::merged(parent, root);
 }
 
+// A band printed as its own child, directly or through others, would print
+// for ever.
+void refuseChildLoops(const ReportTemplate &report, const QString &fileName)
+{
+    for (const ReportPage &page : report.pages) {
+        for (const ReportBand &band : page.bands) {
+            QSet<QString> seen{band.name};
+            for (const ReportBand *child = page.band(band.childName); child; child = page.band(child->childName)) {
+                if (seen.contains(child->name)) {
+                    throw TemplateError(fileName, 0,
+                                        u"\"%1\" bandının alt bant (Child) zinciri kendine dönüyor; şablon bozuk."_s
+                                            .arg(band.name));
+                }
+                seen.insert(child->name);
+            }
+        }
+    }
+}
+
 } // namespace
 
 ReportTemplate Fr3Reader::load(const QString &path)
@@ -58,5 +78,7 @@ ReportTemplate Fr3Reader::load(const QString &path)
 ReportTemplate Fr3Reader::parse(const QByteArray &bytes, const QString &fileName)
 {
     QStringList chain{QFileInfo(fileName).absoluteFilePath()};
-    return Fr3ReportCodec::read(resolvedTree(bytes, fileName, chain));
+    ReportTemplate report = Fr3ReportCodec::read(resolvedTree(bytes, fileName, chain));
+    refuseChildLoops(report, fileName);
+    return report;
 }

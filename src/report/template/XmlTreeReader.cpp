@@ -10,8 +10,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-XmlElement readElement(QXmlStreamReader &xml)
+// Templates nest a handful of levels (report, page, band, object, its
+// parts); a file nested far deeper is no template, and reading it on would
+// exhaust the stack.
+constexpr int maxDepth = 256;
+
+struct TooDeep
 {
+    qint64 line;
+};
+
+XmlElement readElement(QXmlStreamReader &xml, int depth)
+{
+    if (depth > maxDepth)
+        throw TooDeep{xml.lineNumber()};
     XmlElement element;
     element.tag = xml.name().toString();
     element.line = xml.lineNumber();
@@ -21,7 +33,7 @@ XmlElement readElement(QXmlStreamReader &xml)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement())
-            element.children.append(readElement(xml));
+            element.children.append(readElement(xml, depth + 1));
         else if (xml.isEndElement())
             break;
         else if (xml.isCharacters() && !xml.isWhitespace())
@@ -58,7 +70,12 @@ XmlElement XmlTreeReader::read(const QByteArray &bytes, const QString &fileName)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            root = readElement(xml);
+            try {
+                root = readElement(xml, 1);
+            } catch (const TooDeep &deep) {
+                throw TemplateError(fileName, deep.line,
+                                    u"öğeler %1 düzeyden derin iç içe; bir rapor şablonu değil."_s.arg(maxDepth));
+            }
             haveRoot = true;
         }
     }

@@ -416,6 +416,17 @@ void TestFr3Reader::loadFaults_data()
     QTest::newRow("empty file") << QByteArray() << qint64(0) << u"dosya boş"_s;
     QTest::newRow("not XML at all") << QByteArray("PK\x03\x04 binary") << qint64(1) << u"XML hatası"_s;
     QTest::newRow("compressed") << QByteArray("\x1F\x8B\x08\x00 gzip") << qint64(0) << u"sıkıştırılmış"_s;
+    QTest::newRow("elements nested 50 000 deep")
+        << QByteArray("<TfrxReport>" + QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000)
+                      + "</TfrxReport>")
+        << qint64(1) << u"iç içe"_s;
+    QTest::newRow("a band that is its own child")
+        << TemplateFiles::report(R"(<TfrxMasterData Name="Master" Top="100" Child="Master"/>)") << qint64(0)
+        << u"\"Master\" bandının alt bant (Child) zinciri kendine dönüyor"_s;
+    QTest::newRow("two bands each other's child")
+        << TemplateFiles::report(R"(<TfrxMasterData Name="Master" Top="100" Child="Extra"/>)"
+                                 R"(<TfrxChild Name="Extra" Top="140" Child="Master"/>)")
+        << qint64(0) << u"alt bant (Child) zinciri kendine dönüyor"_s;
 }
 
 void TestFr3Reader::loadFaults()
