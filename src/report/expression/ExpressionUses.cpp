@@ -12,18 +12,25 @@ void ExpressionUses::add(const ExpressionUses &other)
 
 void ExpressionUses::addField(const FieldReference &field)
 {
-    if (!fields.contains(field))
+    const std::pair key{field.dataset, field.field};
+    if (!m_fieldKeys.contains(key)) {
+        m_fieldKeys.insert(key);
         fields.append(field);
+    }
 }
 
 void ExpressionUses::addName(const QString &name)
 {
-    if (!names.contains(name))
+    if (!m_nameSet.contains(name)) {
+        m_nameSet.insert(name);
         names.append(name);
+    }
 }
 
 void ExpressionUses::addSystemVariable(const QString &name)
 {
-    if (!systemVariables.contains(name))
+    if (!m_systemVariableSet.contains(name)) {
+        m_systemVariableSet.insert(name);
         systemVariables.append(name);
+    }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 struct FieldReference
 {
@@ -24,5 +27,15 @@ struct ExpressionUses
     void addName(const QString &name);
     void addSystemVariable(const QString &name);
 
-    bool operator==(const ExpressionUses &) const = default;
+    bool operator==(const ExpressionUses &other) const
+    {
+        return fields == other.fields && names == other.names && systemVariables == other.systemVariables;
+    }
+
+private:
+    // What the lists hold, for telling a repeat in constant time: a memo may
+    // name tens of thousands of things.
+    QSet<std::pair<QString, QString>> m_fieldKeys;
+    QSet<QString> m_nameSet;
+    QSet<QString> m_systemVariableSet;
 };

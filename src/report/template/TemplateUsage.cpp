@@ -68,13 +68,11 @@ TemplateUsage TemplateUsage::of(const ReportTemplate &report)
     QSet<QString> ownVariables;
     for (const ReportVariable &variable : report.variables)
         ownVariables.insert(variable.name.trimmed());
+    // The expressions name each thing once already.
     for (const QString &name : uses.names) {
-        if (componentNames.contains(name))
+        if (name.isEmpty() || componentNames.contains(name))
             continue;
-        if (ownVariables.contains(name))
-            addOnce(usage.templateVariables, name);
-        else
-            addOnce(usage.variables, name);
+        (ownVariables.contains(name) ? usage.templateVariables : usage.variables).append(name);
     }
     usage.systemVariables = uses.systemVariables;
     return usage;
