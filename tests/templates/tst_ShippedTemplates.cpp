@@ -7,7 +7,6 @@
 
 #include "printing/AmountInWords.h"
 #include "printing/ReportBindingNames.h"
-#include "report/engine/MemoTextMeasure.h"
 #include "report/engine/ReportEngine.h"
 #include "report/export/PngExporter.h"
 #include "report/expression/ReportEvaluationContext.h"
@@ -16,7 +15,6 @@
 #include "report/template/TemplateUsage.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QTest>
 
 #include <functional>
@@ -287,27 +285,17 @@ void TestShippedTemplates::printsTheTotalOfTheSelection()
         QVERIFY(all.contains(u"bono"_s, Qt::CaseInsensitive));
 }
 
-// A memo that does not stretch cuts what does not fit: every text must fit
-// its box as printed, in height and, for a word longer than the line, width.
+// The engine fits every text to its memo or reports it: nothing a note
+// prints may be cut at its box.
 void TestShippedTemplates::keepsEveryTextInsideItsBox()
 {
     QFETCH(QString, file);
     QFETCH(Layout, layout);
     const PreparedReport report = print(file, layout);
-    for (const PreparedPage &page : report.pages) {
-        for (const PreparedText &text : page.texts) {
-            if (text.text.isEmpty())
-                continue;
-            const double height = MemoTextMeasure::height(text.font, text.text, text.rect.width(), text.wordWrap);
-            QVERIFY2(height <= text.rect.height() + 0.5,
-                     qPrintable(u"%1 (%2 > %3)"_s.arg(text.text).arg(height).arg(text.rect.height())));
-            const int flags = Qt::AlignLeft | Qt::AlignTop | (text.wordWrap ? Qt::TextWordWrap : 0);
-            const double width =
-                QFontMetricsF(text.font).boundingRect(QRectF(0, 0, text.rect.width(), 1e6), flags, text.text).width();
-            QVERIFY2(width <= text.rect.width() + 0.5,
-                     qPrintable(u"%1 (%2 > %3)"_s.arg(text.text).arg(width).arg(text.rect.width())));
-        }
-    }
+    QStringList overflowing;
+    for (const TextOverflow &overflow : report.overflows)
+        overflowing.append(u"page %1 %2.%3: %4"_s.arg(overflow.page).arg(overflow.band, overflow.object, overflow.text));
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
 }
 
 QTEST_MAIN(TestShippedTemplates)

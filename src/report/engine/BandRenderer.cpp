@@ -1,7 +1,8 @@
 #include "BandRenderer.h"
 
 #include "CompiledBand.h"
-#include "MemoTextMeasure.h"
+#include "MemoTextFit.h"
+#include "PicturePlacement.h"
 #include "report/expression/ReportDataSource.h"
 #include "report/expression/ReportDisplayFormatter.h"
 #include "report/expression/ReportEvaluationContext.h"
@@ -59,7 +60,7 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
     // Texts first: a stretched band's height depends on them.
     std::vector<QString> texts(band.objects.size());
     std::vector<QRectF> boxes(band.objects.size());
-    std::vector<QFont> fonts(band.objects.size());
+    std::vector<FittedText> fitted(band.objects.size());
     for (qsizetype i = 0; i < band.objects.size(); ++i) {
         const ReportObject &object = band.objects.at(i);
         boxes[i] = object.geometry;
@@ -71,11 +72,13 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         } catch (const ReportExpressionError &error) {
             throw ReportExpressionError(u"%1.%2: %3"_s.arg(band.name, object.name, error.message()));
         }
-        fonts[i] = FontMapping::font(object.font);
-        if (band.stretched && object.stretchMode == StretchMode::ActualHeight) {
-            const double textHeight =
-                MemoTextMeasure::height(fonts[i], texts[i], object.geometry.width() - 2 * gapX, object.wordWrap);
-            boxes[i].setHeight(qMax(object.geometry.height(), textHeight + 2 * gapY));
+        const bool growsDown = band.stretched && object.stretchMode == StretchMode::ActualHeight;
+        fitted[i] = MemoTextFit::fit(object, FontMapping::font(object.font), texts[i],
+                                     innerRect(object.geometry).size(), growsDown);
+        if (!fitted[i].fits)
+            out.overflows.append({0, band.name, object.name, texts[i]});
+        if (growsDown) {
+            boxes[i].setHeight(qMax(object.geometry.height(), fitted[i].height + 2 * gapY));
             out.height = qMax(out.height, boxes[i].bottom());
         }
     }
@@ -88,8 +91,8 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         case ReportObjectKind::Memo:
         case ReportObjectKind::SystemMemo:
             drawBox(out, object, box);
-            out.texts.append({texts[i], innerRect(box), box, fonts[i], object.font.color.toColor(),
-                              object.horizontalAlignment, object.verticalAlignment, object.wordWrap});
+            out.texts.append({texts[i], innerRect(box), box, fitted[i].font, object.font.color.toColor(),
+                              object.horizontalAlignment, object.verticalAlignment, fitted[i].wrap});
             break;
         case ReportObjectKind::Shape:
             drawBox(out, object, box);
@@ -100,8 +103,8 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         case ReportObjectKind::Picture: {
             const QByteArray image =
                 object.picture.isEmpty() ? boundValue(object, context).toByteArray() : object.picture.image;
-            if (!image.isEmpty())
-                out.pictures.append({image, box});
+            if (const std::optional<QRectF> placed = PicturePlacement::place(object, image, box))
+                out.pictures.append({image, *placed, box});
             drawBox(out, object, box);
             break;
         }

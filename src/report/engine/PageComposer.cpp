@@ -84,6 +84,7 @@ void PageComposer::put(const RenderedBand &band, double top)
     }
     for (PreparedPicture picture : band.pictures) {
         picture.rect.translate(origin);
+        picture.clip.translate(origin);
         page.pictures.append(picture);
     }
     for (PreparedLine line : band.lines) {
@@ -95,5 +96,9 @@ void PageComposer::put(const RenderedBand &band, double top)
         text.rect.translate(origin);
         text.clip.translate(origin);
         page.texts.append(text);
+    }
+    for (TextOverflow overflow : band.overflows) {
+        overflow.page = int(m_report.pages.size());
+        m_report.overflows.append(overflow);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextWrap.h"
 #include "report/template/ReportObject.h"
 
 #include <QColor>
@@ -8,8 +9,8 @@
 #include <QString>
 
 // A memo's text as printed, in page coordinates (report units). The painter
-// lays it out inside `rect` and never draws outside `clip`, so a text longer
-// than a memo that does not stretch is cut at its box.
+// lays it out inside `rect` and never draws outside `clip`; the engine has
+// chosen the font so that the text fits, or reported it (TextOverflow).
 struct PreparedText
 {
     QString text;
@@ -19,5 +20,5 @@ struct PreparedText
     QColor color;
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
-    bool wordWrap = true;
+    TextWrap wrap = TextWrap::Words;
 };

@@ -4,6 +4,7 @@
 #include "PreparedPicture.h"
 #include "PreparedRectangle.h"
 #include "PreparedText.h"
+#include "TextOverflow.h"
 
 #include <QList>
 #include <QString>
@@ -19,4 +20,5 @@ struct RenderedBand
     QList<PreparedPicture> pictures;
     QList<PreparedLine> lines;
     QList<PreparedText> texts;
+    QList<TextOverflow> overflows;
 };

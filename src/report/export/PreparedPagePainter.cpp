@@ -1,5 +1,6 @@
 #include "PreparedPagePainter.h"
 
+#include "report/engine/MemoTextLayout.h"
 #include "report/engine/PreparedPage.h"
 
 #include <QImage>
@@ -36,7 +37,14 @@ void paintPicture(QPainter &painter, const PreparedPicture &picture)
     QImage image;
     if (!image.loadFromData(picture.image))
         return;
+    if (picture.clip.contains(picture.rect)) {
+        painter.drawImage(picture.rect, image);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(picture.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.drawImage(picture.rect, image);
+    painter.restore();
 }
 
 void paintLine(QPainter &painter, const PreparedLine &line)
@@ -45,37 +53,6 @@ void paintLine(QPainter &painter, const PreparedLine &line)
         return;
     painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(line.from, line.to);
-}
-
-int alignmentFlags(const PreparedText &text)
-{
-    int flags = text.wordWrap ? Qt::TextWordWrap : 0;
-    switch (text.horizontalAlignment) {
-    case HorizontalAlignment::Left:
-        flags |= Qt::AlignLeft;
-        break;
-    case HorizontalAlignment::Right:
-        flags |= Qt::AlignRight;
-        break;
-    case HorizontalAlignment::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    case HorizontalAlignment::Block:
-        flags |= Qt::AlignJustify;
-        break;
-    }
-    switch (text.verticalAlignment) {
-    case VerticalAlignment::Top:
-        flags |= Qt::AlignTop;
-        break;
-    case VerticalAlignment::Center:
-        flags |= Qt::AlignVCenter;
-        break;
-    case VerticalAlignment::Bottom:
-        flags |= Qt::AlignBottom;
-        break;
-    }
-    return flags;
 }
 
 void paintText(QPainter &painter, const PreparedText &text)
@@ -92,14 +69,15 @@ void paintText(QPainter &painter, const PreparedText &text)
     // box, so a clip of our own only counts where the layout box reaches
     // outside the clip; skipping it elsewhere spares a PDF a clip path and
     // a saved and restored state for every text.
+    const QTextOption option = MemoTextLayout::option(text.horizontalAlignment, text.verticalAlignment, text.wrap);
     if (text.clip.contains(text.rect)) {
-        painter.drawText(text.rect, alignmentFlags(text), text.text);
+        painter.drawText(text.rect, text.text, option);
         return;
     }
     painter.save();
     // A clip the caller set (a preview's exposed area) still holds.
     painter.setClipRect(text.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.drawText(text.rect, alignmentFlags(text), text.text);
+    painter.drawText(text.rect, text.text, option);
     painter.restore();
 }
 

@@ -84,11 +84,19 @@ std::optional<ReportObject> Fr3ObjectCodec::read(const XmlElement &element, Fr3R
     object.horizontalAlignment = HorizontalAlignment(in.choice(u"HAlign"_s, horizontalNames, 0));
     object.verticalAlignment = VerticalAlignment(in.choice(u"VAlign"_s, verticalNames, 0));
     object.wordWrap = in.flag(u"WordWrap"_s, true);
+    object.wordBreak = in.flag(u"WordBreak"_s, false);
+    object.shrinkToFit = in.flag(u"ShrinkToFit"_s, false);
+    object.shrinkMinSize = qMax(1, in.integer(u"ShrinkMinSize"_s, object.shrinkMinSize));
     object.stretchMode = StretchMode(in.choice(u"StretchMode"_s, stretchNames, 0));
     object.displayFormat.kind = ReportDisplayFormat::Kind(in.choice(u"DisplayFormat.Kind"_s, displayKindNames, 0));
     object.displayFormat.formatString = in.text(u"DisplayFormat.FormatStr"_s);
     object.dataSetName = in.text(u"DataSetName"_s);
     object.dataField = in.text(u"DataField"_s);
+    if (object.kind == ReportObjectKind::Picture) {
+        object.pictureStretched = in.flag(u"Stretched"_s, true);
+        object.keepAspectRatio = in.flag(u"KeepAspectRatio"_s, true);
+        object.pictureCentered = in.flag(u"Center"_s, false);
+    }
 
     // A picture whose bytes hold no image we know is kept as text, untouched.
     if (element.hasAttribute(propDataKey)) {
@@ -129,11 +137,19 @@ XmlElement Fr3ObjectCodec::write(const ReportObject &object, QChar decimalSepara
     out.choice(u"HAlign"_s, horizontalNames, int(object.horizontalAlignment), 0);
     out.choice(u"VAlign"_s, verticalNames, int(object.verticalAlignment), 0);
     out.flag(u"WordWrap"_s, object.wordWrap, true);
+    out.flag(u"WordBreak"_s, object.wordBreak, false);
+    out.flag(u"ShrinkToFit"_s, object.shrinkToFit, false);
+    out.integer(u"ShrinkMinSize"_s, object.shrinkMinSize, defaults.shrinkMinSize);
     out.choice(u"StretchMode"_s, stretchNames, int(object.stretchMode), 0);
     out.choice(u"DisplayFormat.Kind"_s, displayKindNames, int(object.displayFormat.kind), 0);
     out.text(u"DisplayFormat.FormatStr"_s, object.displayFormat.formatString);
     out.text(u"DataSetName"_s, object.dataSetName);
     out.text(u"DataField"_s, object.dataField);
+    if (object.kind == ReportObjectKind::Picture) {
+        out.flag(u"Stretched"_s, object.pictureStretched, true);
+        out.flag(u"KeepAspectRatio"_s, object.keepAspectRatio, true);
+        out.flag(u"Center"_s, object.pictureCentered, false);
+    }
     out.text(propDataKey, object.picture.toPropData());
     return out.element();
 }

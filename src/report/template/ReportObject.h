@@ -35,12 +35,24 @@ struct ReportObject
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     bool wordWrap = true;
+    // A word longer than its line breaks inside the word instead of running
+    // out of the box (an amount in words is one long word).
+    bool wordBreak = false;
+    // A text that does not fit its box prints smaller, down to
+    // shrinkMinSize pixels, before it is reported as cut.
+    bool shrinkToFit = false;
+    int shrinkMinSize = 8;
     StretchMode stretchMode = StretchMode::DontStretch;
     ReportDisplayFormat displayFormat;
 
     QString dataSetName;
     QString dataField;
     ReportPicture picture;
+    // How a picture fills its box: scaled to it (keeping its proportions when
+    // asked) or at its own size; centred in the box or from its top left.
+    bool pictureStretched = true;
+    bool keepAspectRatio = true;
+    bool pictureCentered = false;
 
     PreservedXml preserved;
 

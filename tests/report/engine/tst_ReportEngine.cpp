@@ -235,7 +235,9 @@ void TestReportEngine::stretchedMemoPushesNextBand()
     const QFont font = page.texts.at(0).font;
     const double wrapped = QFontMetricsF(font).boundingRect(QRectF(0, 0, 96, 1e6), Qt::TextWordWrap, note).height();
     QVERIFY2(wrapped > 2 * QFontMetricsF(font).lineSpacing(), "the note wraps to three lines or more");
-    QCOMPARE(row.height, wrapped + 2);
+    // Room for every line as painted, measured with a little width to spare.
+    QVERIFY2(row.height >= wrapped + 2, qPrintable(QString::number(row.height)));
+    QVERIFY2(row.height <= wrapped + 2 + QFontMetricsF(font).lineSpacing() + 1, qPrintable(QString::number(row.height)));
     QCOMPARE(page.bands.at(1).top, row.top + row.height);
     QCOMPARE(page.texts.at(0).clip, QRectF(page.margins.left(), row.top, 100, row.height));
     QCOMPARE(page.texts.at(1).clip.height(),

@@ -55,7 +55,8 @@ PreparedText memoText(const QString &text, const QRectF &box, int pixelSize, Hor
 {
     QFont font(u"Liberation Sans"_s);
     font.setPixelSize(pixelSize);
-    return {text, box.adjusted(2, 1, -2, -1), box, font, QColor(Qt::black), horizontal, vertical, wordWrap};
+    return {text, box.adjusted(2, 1, -2, -1), box, font, QColor(Qt::black), horizontal, vertical,
+            wordWrap ? TextWrap::Words : TextWrap::None};
 }
 
 // Dark pixels outside `clip`, and whether any dark pixel is inside it.
@@ -109,8 +110,8 @@ void TestPreparedPagePainter::pictureDrawnAndUndecodableOneSkipped()
 {
     PreparedPage page;
     page.size = pageSize;
-    page.pictures.append({QByteArray("not an image"), QRectF(10, 10, 40, 40)});
-    page.pictures.append({solidColourPng(Qt::red), QRectF(100, 10, 40, 40)});
+    page.pictures.append({QByteArray("not an image"), QRectF(10, 10, 40, 40), QRectF(10, 10, 40, 40)});
+    page.pictures.append({solidColourPng(Qt::red), QRectF(100, 10, 40, 40), QRectF(100, 10, 40, 40)});
 
     const QImage image = painted(page, 2.0);
 
@@ -126,7 +127,7 @@ void TestPreparedPagePainter::textStaysInsideItsClip()
     PreparedPage page;
     page.size = pageSize;
     page.texts.append({u"ŞÇĞÜ WWWW MMMM ŞŞŞŞ ĞĞĞĞ WWWW"_s, QRectF(20, 20, 160, 90), clip, font, QColor(Qt::black),
-                       HorizontalAlignment::Left, VerticalAlignment::Top, true});
+                       HorizontalAlignment::Left, VerticalAlignment::Top, TextWrap::Words});
 
     const QImage image = painted(page, 1.0);
 
@@ -223,7 +224,7 @@ void TestPreparedPagePainter::fittingTextLooksAsWhenClipped()
             painter.setClipRect(text.clip);
             painter.setFont(text.font);
             painter.setPen(text.color);
-            painter.drawText(text.rect, int(flags) | (text.wordWrap ? Qt::TextWordWrap : 0), text.text);
+            painter.drawText(text.rect, int(flags) | (text.wrap != TextWrap::None ? Qt::TextWordWrap : 0), text.text);
             painter.restore();
         }
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TextWrap.h"
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+struct ReportObject;
+
+// The font a memo's text prints in, and whether the text then fits the
+// room inside the memo. A memo that shrinks to fit tries its own size first
+// and then each smaller one down to its minimum; any other memo keeps its
+// font. Widths are judged with a little to spare, so that a painter whose
+// glyphs come out a shade wider still breaks the lines where they were
+// measured.
+struct FittedText
+{
+    QFont font;
+    TextWrap wrap = TextWrap::Words;
+    double height = 0.0;
+    bool fits = true;
+};
+
+class MemoTextFit
+{
+public:
+    // `room` is the memo's inner box; `growsDown`: the memo stretches, so
+    // only the width binds.
+    static FittedText fit(const ReportObject &object, const QFont &font, const QString &text, const QSizeF &room,
+                          bool growsDown);
+};
