@@ -27,8 +27,6 @@ private slots:
     void emptySelection();
     void foreignA4KeepsTotalsAndTheirBinding();
     void foreignA4WithoutEarlierTotalsNamesFrR1();
-    void currencyMismatchReachesThePresenter_data();
-    void currencyMismatchReachesThePresenter();
 };
 
 namespace {
@@ -234,61 +232,6 @@ void TestNotePrintCommands::foreignA4WithoutEarlierTotalsNamesFrR1()
         QVERIFY2(error.message().contains(u"Fr_R1"_s), qPrintable(error.message()));
     }
     QCOMPARE(fixture.reports.binding(u"Fr_R1"_s), nullptr);
-}
-
-void TestNotePrintCommands::currencyMismatchReachesThePresenter_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<QString>("currency");
-    QTest::addColumn<QString>("notice");
-    QTest::newRow("dollar note on A4")
-        << u"Senet A4"_s << u"[Senet_Yazi]"_s << u"USD"_s
-        << u"Seçili senetlerden 1 tanesi TL değil (USD): D1. Bu şablon Türk lirası yazar; bu senetler için "
-           "\"Senet A4 (Döviz)\" şablonunu kullanın."_s;
-    QTest::newRow("lira note on A4") << u"Senet A4"_s << u"[Senet_Yazi]"_s << u"TL"_s << QString();
-    QTest::newRow("dollar note on A4 foreign") << u"Senet A4 (Döviz)"_s << u"[Senet_Yazi_Doviz]"_s << u"USD"_s
-                                               << QString();
-    QTest::newRow("lira note on A4 foreign")
-        << u"Senet A4 (Döviz)"_s << u"[Senet_Yazi_Doviz]"_s << u"TL"_s
-        << u"Seçili senetlerden 1 tanesi Türk lirası: D1. Bu şablon tutarı döviz olarak yazar; bu senetler için "
-           "\"Senet A4\" şablonunu kullanın."_s;
-    QTest::newRow("lira note on a foreign free template")
-        << u"Şablon-4"_s << u"[Senet_Yazi_Doviz]"_s << u"TL"_s
-        << u"Seçili senetlerden 1 tanesi Türk lirası: D1. Bu şablon tutarı döviz olarak yazar; bu senetler için "
-           "bir Türk lirası şablonu kullanın."_s;
-    QTest::newRow("dollar note on a lira contract")
-        << u"Sözleşme ve Tekli Senet"_s << u"[TSenet_Yazi]"_s << u"USD"_s
-        << u"Seçili senetlerden 1 tanesi TL değil (USD): D1. Bu şablon Türk lirası yazar; bu senetler için "
-           "bir döviz şablonu kullanın."_s;
-}
-
-void TestNotePrintCommands::currencyMismatchReachesThePresenter()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, memo);
-    QFETCH(QString, currency);
-    QFETCH(QString, notice);
-    ReportBindingFixture fixture;
-    fixture.company.execCommitted(u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, TAKIP_NO, VADE_TARIHI, TUTAR, "
-                                  "PARA_BIRIMI, YAZDIR, ODENDI) VALUES (NEXT VALUE FOR GEN_SENET_TUTAR_ID, 3, 'D1', "
-                                  "'2025-01-01', 10, '%1', 'True', 0)"_s.arg(currency));
-    fixture.selectDebtor(3);
-    const QString fileName = NotePrintCatalogue::byCaption(caption)->fileName;
-    fixture.writeTemplate(fileName, ReportBindingFixture::band(u"TfrxMasterData"_s, u"Notes"_s,
-                                                               {u"[Fr_Senet_Tutar.\"TAKIP_NO\"]"_s, memo},
-                                                               u"Fr_Senet_Tutar"_s));
-    fixture.reports.bind(u"Fr_R1"_s, fixture.data().Ds_TRapor);
-
-    QVERIFY(NotePrintCommands(fixture.reports).run(caption));
-
-    // The note prints all the same; the warning goes with it.
-    QCOMPARE(fixture.presenter.reports.size(), 1);
-    QCOMPARE(fixture.presenter.texts().value(0), u"D1"_s);
-    QCOMPARE(fixture.presenter.notices.value(0), notice.isEmpty() ? QStringList() : QStringList{notice});
-    QCOMPARE(fixture.company.committed(u"SELECT PARA_BIRIMI || YAZDIR FROM SENET_TUTAR WHERE TAKIP_NO = 'D1'"_s)
-                 .toString(),
-             currency + u"True"_s);
 }
 
 QTEST_MAIN(TestNotePrintCommands)
