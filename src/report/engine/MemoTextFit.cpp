@@ -5,12 +5,11 @@
 
 namespace {
 
-constexpr double widthToSpare = 0.02; // of the line
 constexpr double heightTolerance = 0.5;
 
 FittedText measure(const QFont &font, const QString &text, const QSizeF &room, TextWrap wrap, bool growsDown)
 {
-    const double width = room.width() * (1.0 - widthToSpare);
+    const double width = MemoTextLayout::measuringWidth(room.width());
     const QSizeF size = MemoTextLayout::size(font, text, width, wrap);
     const bool tooWide = size.width() > (wrap == TextWrap::None ? room.width() : width) + heightTolerance;
     const bool tooTall = !growsDown && size.height() > room.height() + heightTolerance;

@@ -11,9 +11,7 @@ struct ReportObject;
 // The font a memo's text prints in, and whether the text then fits the
 // room inside the memo. A memo that shrinks to fit tries its own size first
 // and then each smaller one down to its minimum; any other memo keeps its
-// font. Widths are judged with a little to spare, so that a painter whose
-// glyphs come out a shade wider still breaks the lines where they were
-// measured.
+// font. Lines break at MemoTextLayout::measuringWidth.
 struct FittedText
 {
     QFont font;

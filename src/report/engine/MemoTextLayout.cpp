@@ -67,18 +67,20 @@ QTextOption MemoTextLayout::option(HorizontalAlignment horizontal, VerticalAlign
     return option;
 }
 
-QSizeF MemoTextLayout::size(const QFont &font, const QString &text, double width, TextWrap wrap)
+namespace {
+
+// Lays the text out as QPainter::drawText stacks its lines and hands each
+// line, placed, to `visit`; a visit returning false ends the layout there.
+template <typename Visit>
+void layLines(const QFont &font, const QString &text, double width, TextWrap wrap, Visit visit)
 {
-    if (text.isEmpty())
-        return {};
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(lines, font);
-    layout.setTextOption(option(HorizontalAlignment::Left, VerticalAlignment::Top, wrap));
+    layout.setTextOption(MemoTextLayout::option(HorizontalAlignment::Left, VerticalAlignment::Top, wrap));
     const double lineWidth = wrap == TextWrap::None ? unboundedWidth : qMax(0.0, width);
     const double leading = QFontMetricsF(font).leading();
     double height = -leading;
-    double widest = 0.0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
@@ -86,8 +88,37 @@ QSizeF MemoTextLayout::size(const QFont &font, const QString &text, double width
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0.0, height));
         height += line.height();
-        widest = qMax(widest, line.naturalTextWidth());
+        if (!visit(line, height))
+            break;
     }
     layout.endLayout();
+}
+
+} // namespace
+
+QSizeF MemoTextLayout::size(const QFont &font, const QString &text, double width, TextWrap wrap)
+{
+    double widest = 0.0;
+    double height = 0.0;
+    if (text.isEmpty())
+        return {};
+    layLines(font, text, width, wrap, [&](const QTextLine &line, double bottom) {
+        widest = qMax(widest, line.naturalTextWidth());
+        height = bottom;
+        return true;
+    });
     return {widest, height};
+}
+
+qsizetype MemoTextLayout::linesWithin(const QFont &font, const QString &text, double width, TextWrap wrap,
+                                      double height)
+{
+    qsizetype end = 0;
+    layLines(font, text, width, wrap, [&](const QTextLine &line, double bottom) {
+        if (bottom > height)
+            return false;
+        end = line.textStart() + line.textLength();
+        return true;
+    });
+    return end;
 }

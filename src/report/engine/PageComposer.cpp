@@ -1,5 +1,7 @@
 #include "PageComposer.h"
 
+#include "BandSplitter.h"
+
 #include "report/template/ReportPage.h"
 #include "report/template/ReportUnits.h"
 
@@ -23,6 +25,7 @@ void PageComposer::startPage()
 {
     m_report.pages.append(m_blank);
     m_y = m_bodyTop;
+    m_contentTop = m_bodyTop;
     m_footerY = m_bodyBottom;
     m_hasContent = false;
 }
@@ -31,6 +34,7 @@ void PageComposer::placeHeader(const RenderedBand &band)
 {
     put(band, m_y);
     m_y += band.height;
+    m_contentTop = m_y;
 }
 
 void PageComposer::place(const RenderedBand &band)
@@ -64,12 +68,25 @@ void PageComposer::endKeepTogether()
 
 void PageComposer::placeNow(const RenderedBand &band)
 {
-    // A band taller than a whole page goes on a page of its own and is cut
-    // at the page's edge rather than breaking forever.
-    if (m_hasContent && (band.startNewPage || m_y + band.height > m_bodyBottom))
+    // A band that fits a page goes whole onto the next page when it does not
+    // fit here; a taller one starts where it is and goes on over the pages.
+    const bool fitsAPage = band.height <= m_bodyBottom - m_contentTop;
+    if (m_hasContent && (band.startNewPage || (fitsAPage && m_y + band.height > m_bodyBottom)))
         m_breakPage();
-    put(band, m_y);
-    m_y += band.height;
+    RenderedBand rest = band;
+    while (m_y + rest.height > m_bodyBottom && m_y < m_bodyBottom) {
+        auto [above, below] = BandSplitter::split(rest, m_bodyBottom - m_y);
+        // What cannot be split (a picture taller than a page) is cut at the
+        // page's edge rather than moved on forever.
+        if (below.height >= rest.height)
+            break;
+        put(above, m_y);
+        m_hasContent = true;
+        m_breakPage();
+        rest = std::move(below);
+    }
+    put(rest, m_y);
+    m_y += rest.height;
     m_hasContent = true;
 }
 

@@ -10,7 +10,8 @@ struct ReportPage;
 
 // Lays printed bands down the pages of one template page: each band below
 // the last, a new page when a band does not fit above the page footer's
-// room or asks for one. Bands printed while bands are kept together wait,
+// room or asks for one. A band taller than a whole page is split over as
+// many pages as it needs (BandSplitter). Bands printed while bands are kept together wait,
 // and go to a fresh page as a whole when they do not fit where they are.
 // Starting a page is the caller's (through `breakPage`), as only it knows
 // how to print the page footer and header.
@@ -43,6 +44,7 @@ private:
     std::function<void()> m_breakPage;
     PreparedReport &m_report;
     double m_y = 0.0;
+    double m_contentTop = 0.0; // below the page header and reprinted headers
     double m_footerY = 0.0;
     bool m_hasContent = false;
     int m_keepDepth = 0;

@@ -52,6 +52,7 @@ private slots:
     void pictureIsPlacedInItsBox_data();
     void pictureIsPlacedInItsBox();
     void pictureThatIsNoImageIsLeftOut();
+    void bandTallerThanAPageGoesOnOverThePages();
 };
 
 void TestTextAndPictureFit::textIsFittedOrReported_data()
@@ -186,6 +187,51 @@ void TestTextAndPictureFit::pictureThatIsNoImageIsLeftOut()
 
     QCOMPARE(report.pages.size(), 1);
     QVERIFY(report.pages.first().pictures.isEmpty());
+}
+
+// A paragraph longer than a page, framed, after a short band: it starts
+// below that band and goes on over the next pages, every word printed once
+// and every line inside the body of its page.
+void TestTextAndPictureFit::bandTallerThanAPageGoesOnOverThePages()
+{
+    QStringList words;
+    for (int i = 1; i <= 150; ++i)
+        words.append(u"madde%1"_s.arg(i));
+    const QString paragraph = words.join(u' ');
+    ReportObject text = ReportBuilder::memo(u"Paragraph"_s, 0, 200, paragraph);
+    text.stretchMode = StretchMode::ActualHeight;
+    text.frame.lines = ReportFrame::Left | ReportFrame::Right | ReportFrame::Top | ReportFrame::Bottom;
+    ReportBuilder builder;
+    builder.band(ReportBandKind::ReportTitle, u"Title"_s, 40, {ReportBuilder::memo(u"Head"_s, 0, 200, u"SÖZLEŞME"_s)});
+    builder.band(ReportBandKind::ReportSummary, u"Body"_s, 20, {text}).stretched = true;
+    ReportEvaluationContext context;
+
+    const PreparedReport report = ReportEngine::prepare(builder.build(), context);
+
+    QVERIFY2(report.pages.size() >= 3, qPrintable(QString::number(report.pages.size())));
+    QVERIFY(report.overflows.isEmpty());
+    QCOMPARE(report.pages.first().texts.first().text, u"SÖZLEŞME"_s);
+    QStringList printed;
+    int frameTops = 0;
+    int frameBottoms = 0;
+    for (const PreparedPage &page : report.pages) {
+        const double bodyBottom = page.size.height() - page.margins.bottom();
+        for (const PreparedText &piece : page.texts) {
+            QVERIFY2(piece.clip.bottom() <= bodyBottom + 0.01, qPrintable(piece.text));
+            const QSizeF size = MemoTextLayout::size(piece.font, piece.text, piece.rect.width(), piece.wrap);
+            QVERIFY2(size.height() <= piece.clip.height(), qPrintable(piece.text));
+            if (piece.text != u"SÖZLEŞME"_s)
+                printed.append(piece.text.simplified());
+        }
+        for (const PreparedRectangle &frame : page.rectangles) {
+            frameTops += (frame.frameLines & ReportFrame::Top) ? 1 : 0;
+            frameBottoms += (frame.frameLines & ReportFrame::Bottom) ? 1 : 0;
+        }
+    }
+    QCOMPARE(printed.join(u' '), paragraph);
+    // One frame, opened at each page's edge.
+    QCOMPARE(frameTops, 1);
+    QCOMPARE(frameBottoms, 1);
 }
 
 QTEST_MAIN(TestTextAndPictureFit)
