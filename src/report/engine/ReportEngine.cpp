@@ -4,12 +4,17 @@
 #include "LookAheadTotals.h"
 #include "ReportRun.h"
 #include "report/expression/ReportEvaluationContext.h"
+#include "report/expression/ReportExpressionError.h"
+#include "report/expression/ReportNameKey.h"
 #include "report/template/ReportTemplate.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,6 +37,28 @@ PreparedReport runAll(const std::vector<CompiledPage> &pages, ReportEvaluationCo
         // The pages so far are the answer; the page being printed is dropped.
     }
     return report;
+}
+
+// A total fed by a band the page does not have would print 0 whatever the
+// rows hold; the template is refused instead, before a row is read.
+void refuseTotalsOfUnknownBands(const CompiledPage &compiled)
+{
+    QSet<QString> bandKeys;
+    for (const ReportBand &band : compiled.page->bands)
+        bandKeys.insert(ReportNameKey::of(band.name));
+    for (const CompiledBand *compiledBand : compiled.bands) {
+        const ReportBand &band = compiledBand->band();
+        for (qsizetype i = 0; i < band.objects.size(); ++i) {
+            const MemoText *text = compiledBand->text(i);
+            if (!text)
+                continue;
+            for (const ReportAggregate *aggregate : text->aggregates()) {
+                if (!aggregate->bandName().isEmpty() && !bandKeys.contains(ReportNameKey::of(aggregate->bandName())))
+                    throw ReportExpressionError(u"%1.%2: Toplamın bandı sayfada yok: %3"_s.arg(
+                        band.name, band.objects.at(i).name, aggregate->bandName()));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -58,6 +85,7 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
             needsFinalTotals =
                 needsFinalTotals || (LookAheadTotals::isLeadingBand(band) && !added.aggregates().isEmpty());
         }
+        refuseTotalsOfUnknownBands(compiled);
         pages.push_back(std::move(compiled));
     }
     context.system().totalPages = 0;

@@ -10,7 +10,7 @@ class ReportAggregate;
 struct ReportFunction;
 
 enum class ExpressionOperator {
-    Add, Subtract, Multiply, Divide, Modulo,
+    Add, Subtract, Multiply, Divide, IntegerDivide, Modulo,
     Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual,
     And, Or, Not, Negate,
 };

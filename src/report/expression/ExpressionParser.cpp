@@ -217,6 +217,9 @@ private:
                 left = combine(Kind::Binary, ExpressionOperator::Multiply, std::move(left), unary());
             } else if (takeSymbol(u"/")) {
                 left = combine(Kind::Binary, ExpressionOperator::Divide, std::move(left), unary());
+            } else if (isWord(u"div")) {
+                ++m_at;
+                left = combine(Kind::Binary, ExpressionOperator::IntegerDivide, std::move(left), unary());
             } else if (isWord(u"mod")) {
                 ++m_at;
                 left = combine(Kind::Binary, ExpressionOperator::Modulo, std::move(left), unary());
@@ -291,7 +294,7 @@ private:
             node->systemVariable = *system;
             return node;
         }
-        static const QStringList operatorWords{u"and"_s, u"or"_s, u"not"_s, u"mod"_s};
+        static const QStringList operatorWords{u"and"_s, u"or"_s, u"not"_s, u"div"_s, u"mod"_s};
         if (operatorWords.contains(key)) {
             --m_at;
             unexpected();

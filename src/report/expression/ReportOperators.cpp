@@ -42,6 +42,20 @@ QVariant dateArithmetic(ExpressionOperator op, const QVariant &left, const QVari
     return result;
 }
 
+// "div" truncates towards zero and "mod" keeps the dividend's sign, as
+// Pascal does. The smallest integer divided by -1 does not fit an integer, and
+// the processor traps on it instead of answering, so -1 is taken apart.
+QVariant integerDivision(ExpressionOperator op, const QVariant &left, const QVariant &right)
+{
+    const qint64 divisor = Conversion::toInteger(right);
+    if (divisor == 0)
+        throw ReportExpressionError(u"Sıfıra bölme"_s);
+    const qint64 dividend = Conversion::toInteger(left);
+    if (divisor == -1)
+        return op == ExpressionOperator::Modulo ? QVariant(qint64(0)) : numberResult(-double(dividend), true);
+    return op == ExpressionOperator::Modulo ? dividend % divisor : dividend / divisor;
+}
+
 QVariant arithmetic(ExpressionOperator op, const QVariant &left, const QVariant &right)
 {
     if (op == ExpressionOperator::Add && (Conversion::isText(left) || Conversion::isText(right)))
@@ -63,12 +77,8 @@ QVariant arithmetic(ExpressionOperator op, const QVariant &left, const QVariant 
         if (b == 0)
             throw ReportExpressionError(u"Sıfıra bölme"_s);
         return a / b;
-    default: {
-        const qint64 divisor = Conversion::toInteger(right);
-        if (divisor == 0)
-            throw ReportExpressionError(u"Sıfıra bölme"_s);
-        return Conversion::toInteger(left) % divisor;
-    }
+    default:
+        return integerDivision(op, left, right);
     }
 }
 

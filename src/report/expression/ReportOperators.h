@@ -5,9 +5,9 @@
 #include <QVariant>
 
 // The arithmetic and comparisons of expressions. "+" joins texts when either
-// side is a text; integers stay integers under + - * and mod, "/" always
+// side is a text; integers stay integers under + - *, div and mod, "/" always
 // divides exactly; a date plus or minus a number of days is a date, and a
-// date minus a date the days between. Division and mod by zero raise a
+// date minus a date the days between. Division, div and mod by zero raise a
 // ReportExpressionError. Comparisons take numbers by value, texts by
 // character code, dates in time order; a text met with a number or a date is
 // read as one when it can be ("12,5" = 12.5), else compared as text; null

@@ -1,5 +1,6 @@
 #include "Fr3Reader.h"
 
+#include "ChildChainLoop.h"
 #include "Fr3ReportCodec.h"
 #include "TemplateError.h"
 #include "TemplateInheritance.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -49,25 +49,6 @@ XmlElement resolvedTree(const QByteArray &bytes, const QString &fileName, QStrin
     return TemplateInheritance::merged(parent, root);
 }
 
-// A band printed as its own child, directly or through others, would print
-// for ever.
-void refuseChildLoops(const ReportTemplate &report, const QString &fileName)
-{
-    for (const ReportPage &page : report.pages) {
-        for (const ReportBand &band : page.bands) {
-            QSet<QString> seen{band.name};
-            for (const ReportBand *child = page.band(band.childName); child; child = page.band(child->childName)) {
-                if (seen.contains(child->name)) {
-                    throw TemplateError(fileName, 0,
-                                        u"\"%1\" bandının alt bant (Child) zinciri kendine dönüyor; şablon bozuk."_s
-                                            .arg(band.name));
-                }
-                seen.insert(child->name);
-            }
-        }
-    }
-}
-
 } // namespace
 
 ReportTemplate Fr3Reader::load(const QString &path)
@@ -79,6 +60,10 @@ ReportTemplate Fr3Reader::parse(const QByteArray &bytes, const QString &fileName
 {
     QStringList chain{QFileInfo(fileName).absoluteFilePath()};
     ReportTemplate report = Fr3ReportCodec::read(resolvedTree(bytes, fileName, chain));
-    refuseChildLoops(report, fileName);
+    for (const ReportPage &page : report.pages) {
+        if (const std::optional<QString> looping = ChildChainLoop::find(page))
+            throw TemplateError(fileName, 0,
+                                u"\"%1\" bandının alt bant (Child) zinciri kendine dönüyor; şablon bozuk."_s.arg(*looping));
+    }
     return report;
 }

@@ -20,6 +20,59 @@ struct TooDeep
     qint64 line;
 };
 
+// A template element carries a few dozen attributes. The XML reader checks
+// each attribute against all before it, so one element with hundreds of
+// thousands of them would hold it for minutes; such files are turned away
+// before it sees them.
+constexpr int maxAttributes = 256;
+
+qsizetype endOf(QStringView text, qsizetype from, QStringView closing)
+{
+    const qsizetype at = text.indexOf(closing, from);
+    return at < 0 ? text.size() : at + closing.size();
+}
+
+// Where the start tag opened at `from` ends, or -1 when it holds more than
+// maxAttributes attributes. Every attribute has one "=" outside quotes.
+qsizetype startTagEnd(QStringView text, qsizetype from)
+{
+    int attributes = 0;
+    for (qsizetype at = from; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == u'>')
+            return at + 1;
+        if (c == u'"' || c == u'\'') {
+            const qsizetype quoteEnd = text.indexOf(c, at + 1);
+            if (quoteEnd < 0)
+                return text.size();
+            at = quoteEnd;
+        } else if (c == u'=' && ++attributes > maxAttributes) {
+            return -1;
+        }
+    }
+    return text.size();
+}
+
+// The line of the first element with too many attributes, or 0.
+qint64 crowdedElementLine(QStringView text)
+{
+    qsizetype at = 0;
+    while ((at = text.indexOf(u'<', at)) >= 0) {
+        const QStringView rest = text.sliced(at);
+        if (rest.startsWith(u"<!--"))
+            at = endOf(text, at + 4, u"-->");
+        else if (rest.startsWith(u"<![CDATA["))
+            at = endOf(text, at + 9, u"]]>");
+        else if (rest.startsWith(u"<?"))
+            at = endOf(text, at + 2, u"?>");
+        else if (rest.startsWith(u"<!") || rest.startsWith(u"</"))
+            at = endOf(text, at + 2, u">");
+        else if ((at = startTagEnd(text, at + 1)) < 0)
+            return text.first(rest.data() - text.data()).count(u'\n') + 1;
+    }
+    return 0;
+}
+
 XmlElement readElement(QXmlStreamReader &xml, int depth)
 {
     if (depth > maxDepth)
@@ -64,7 +117,11 @@ XmlElement XmlTreeReader::read(const QByteArray &bytes, const QString &fileName)
     if (bytes.trimmed().isEmpty())
         throw TemplateError(fileName, 0, u"dosya boş; bir rapor şablonu değil."_s);
 
-    QXmlStreamReader xml(decoded(bytes));
+    const QString text = decoded(bytes);
+    if (const qint64 line = crowdedElementLine(text))
+        throw TemplateError(fileName, line,
+                            u"bir öğede %1 öznitelikten fazlası var; bir rapor şablonu değil."_s.arg(maxAttributes));
+    QXmlStreamReader xml(text);
     XmlElement root;
     bool haveRoot = false;
     while (!xml.atEnd()) {

@@ -35,6 +35,8 @@ private slots:
     void startNewPage();
     void templateReadFromFr3();
     void unboundDatasetIsReported();
+    void totalsOverAnUnknownBandAreRefused_data();
+    void totalsOverAnUnknownBandAreRefused();
 };
 
 namespace {
@@ -406,6 +408,45 @@ void TestReportEngine::unboundDatasetIsReported()
     ReportEvaluationContext context;
 
     QVERIFY_THROWS_EXCEPTION(ReportExpressionError, ReportEngine::prepare(builder.build(), context));
+}
+
+void TestReportEngine::totalsOverAnUnknownBandAreRefused_data()
+{
+    QTest::addColumn<QString>("summaryText");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("SUM over a missing band")
+        << u"[SUM(<Sales.\"AMOUNT\">, Satis)]"_s << u"Summary.Total: Toplamın bandı sayfada yok: Satis"_s;
+    QTest::newRow("COUNT over a missing band") << u"[COUNT(Yok)]"_s << u"Summary.Total: Toplamın bandı sayfada yok: Yok"_s;
+    QTest::newRow("missing band after a known one")
+        << u"[COUNT(Sale)] / [MAX(<Sales.\"AMOUNT\">, Eksik, 2)]"_s
+        << u"Summary.Total: Toplamın bandı sayfada yok: Eksik"_s;
+    QTest::newRow("band named in another case") << u"[SUM(<Sales.\"AMOUNT\">, SALE)] / [COUNT(sale)]"_s << QString();
+    QTest::newRow("own data band by default") << u"[SUM(<Sales.\"AMOUNT\">)]"_s << QString();
+}
+
+// The error comes before any row is read, so a summary that would print a
+// silent 0 never reaches paper.
+void TestReportEngine::totalsOverAnUnknownBandAreRefused()
+{
+    QFETCH(QString, summaryText);
+    QFETCH(QString, error);
+    ReportBuilder builder;
+    builder.band(ReportBandKind::MasterData, u"Sale"_s, 10,
+                 {ReportBuilder::memo(u"Amount"_s, 0, 100, u"[Sales.\"AMOUNT\"]"_s, 10)}, u"Sales"_s);
+    builder.band(ReportBandKind::ReportSummary, u"Summary"_s, 10,
+                 {ReportBuilder::memo(u"Total"_s, 0, 200, summaryText, 10)});
+    ReportMemoryDataSource sales(u"Sales"_s, {u"AMOUNT"_s}, {{10}, {5}});
+    ReportEvaluationContext context;
+    context.bind(&sales);
+
+    try {
+        const PreparedReport prepared = ReportEngine::prepare(builder.build(), context);
+        QVERIFY2(error.isEmpty(), qPrintable(u"no error, expected: "_s + error));
+        QCOMPARE(prepared.pages.size(), 1);
+    } catch (const ReportExpressionError &raised) {
+        QCOMPARE(raised.message(), error);
+    }
 }
 
 QTEST_MAIN(TestReportEngine)

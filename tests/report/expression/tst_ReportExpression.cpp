@@ -19,6 +19,8 @@ private slots:
     void errors();
     void evaluatesEachRowWithoutRecompiling();
     void variableResolverGetsTheNameAsWritten();
+    void smallestIntegerByMinusOne_data();
+    void smallestIntegerByMinusOne();
 
 private:
     static void addRows(const QList<std::pair<const char *, std::pair<QString, QString>>> &rows);
@@ -56,6 +58,17 @@ void TestReportExpression::operators_data()
         {"mod", {u"17 mod 5"_s, u"int:2"_s}},
         {"MOD in capitals", {u"17 MOD 5"_s, u"int:2"_s}},
         {"negative mod keeps the dividend's sign", {u"-7 mod 3"_s, u"int:-1"_s}},
+        {"div", {u"7 div 2"_s, u"int:3"_s}},
+        {"DIV in capitals", {u"7 DIV 2"_s, u"int:3"_s}},
+        {"div truncates a negative quotient", {u"-7 div 2"_s, u"int:-3"_s}},
+        {"div by a negative divisor", {u"7 div -2"_s, u"int:-3"_s}},
+        {"div with both negative", {u"-7 div -2"_s, u"int:3"_s}},
+        {"div of an exact multiple", {u"12 div 4"_s, u"int:3"_s}},
+        {"div below the divisor", {u"1 div 3"_s, u"int:0"_s}},
+        {"div binds like multiplication", {u"1 + 7 div 2 * 2"_s, u"int:7"_s}},
+        {"div then mod left to right", {u"17 div 3 mod 4"_s, u"int:1"_s}},
+        {"div by -1", {u"5 div -1"_s, u"int:-5"_s}},
+        {"mod by -1", {u"5 mod -1"_s, u"int:0"_s}},
         {"decimal literal", {u"0.1 + 0.2"_s, u"float:0,3"_s}},
         {"exponent literal", {u"1.5e3"_s, u"float:1500"_s}},
         {"multiplication before addition", {u"2 + 3 * 4"_s, u"int:14"_s}},
@@ -209,6 +222,10 @@ void TestReportExpression::errors_data()
     QTest::newRow("division by zero") << u"1 / 0"_s << u"Sıfıra bölme"_s;
     QTest::newRow("division by a null field") << u"10 / <Fr_Senet_Tutar.\"BOS\">"_s << u"Sıfıra bölme"_s;
     QTest::newRow("mod by zero") << u"10 mod 0"_s << u"Sıfıra bölme"_s;
+    QTest::newRow("div by zero") << u"10 div 0"_s << u"Sıfıra bölme"_s;
+    QTest::newRow("div by a null field") << u"10 div <Fr_Senet_Tutar.\"BOS\">"_s << u"Sıfıra bölme"_s;
+    QTest::newRow("div without a divisor") << u"7 div"_s << u"Sözdizimi hatası: ifade eksik bitiyor — ifade: [7 div]"_s;
+    QTest::newRow("div alone") << u"div"_s << u"Sözdizimi hatası: beklenmeyen div (konum 1) — ifade: [div]"_s;
     QTest::newRow("wrong argument count")
         << u"Copy('abc', 1)"_s << u"Copy işlevi 3 bağımsız değişken alır, 2 verildi — ifade: [Copy('abc', 1)]"_s;
     QTest::newRow("IIF argument count") << u"IIF(1 = 1, 2)"_s
@@ -289,3 +306,25 @@ void TestReportExpression::variableResolverGetsTheNameAsWritten()
 
 QTEST_GUILESS_MAIN(TestReportExpression)
 #include "tst_ReportExpression.moc"
+
+void TestReportExpression::smallestIntegerByMinusOne_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("div") << u"<Sinir.\"EN_KUCUK\"> div -1"_s << u"float:9,22337203685478e+18"_s;
+    QTest::newRow("mod") << u"<Sinir.\"EN_KUCUK\"> mod -1"_s << u"int:0"_s;
+}
+
+// A field can hold the smallest 64-bit integer; dividing it by -1 must give a
+// value, not stop the program.
+void TestReportExpression::smallestIntegerByMinusOne()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, expected);
+    ReportMemoryDataSource limits{u"Sinir"_s, {u"EN_KUCUK"_s}, {{std::numeric_limits<qint64>::min()}}};
+    ReportEvaluationContext context;
+    context.bind(&limits);
+    limits.first();
+    const QVariant value = ReportExpression::compile(expression).evaluate(context);
+    QCOMPARE(ExpressionFixture::describe(value), expected);
+}

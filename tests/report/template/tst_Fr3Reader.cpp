@@ -30,6 +30,27 @@ QByteArray memoBand(const QByteArray &memoAttributes)
            "<TfrxMemoView Name=\"Memo1\" " + memoAttributes + "/></TfrxMasterData>";
 }
 
+QByteArray attributeList(int count)
+{
+    QByteArray list;
+    for (int i = 0; i < count; ++i)
+        list += " a" + QByteArray::number(i) + "=\"1\"";
+    return list;
+}
+
+// Bands B0 … B(n-1), each the Child of the one before; the last names the
+// first when `closed`.
+QByteArray childChain(int count, bool closed)
+{
+    QByteArray bands;
+    for (int i = 0; i < count; ++i) {
+        const int child = i + 1 < count ? i + 1 : (closed ? 0 : -1);
+        bands += "<TfrxChild Name=\"B" + QByteArray::number(i) + "\" Top=\"" + QByteArray::number(i) + "\""
+                 + (child >= 0 ? " Child=\"B" + QByteArray::number(child) + "\"" : QByteArray()) + "/>";
+    }
+    return TemplateFiles::report(bands);
+}
+
 const ReportObject &firstObject(const ReportTemplate &report)
 {
     return report.pages.first().bands.first().objects.first();
@@ -62,6 +83,8 @@ private slots:
     void loadFaults_data();
     void loadFaults();
     void missingFilesAndFolders();
+    void unusualButSoundFilesAreRead_data();
+    void unusualButSoundFilesAreRead();
 };
 
 void TestFr3Reader::pageSize_data()
@@ -420,6 +443,14 @@ void TestFr3Reader::loadFaults_data()
         << QByteArray("<TfrxReport>" + QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000)
                       + "</TfrxReport>")
         << qint64(1) << u"iç içe"_s;
+    QTest::newRow("200 000 attributes on one element")
+        << TemplateFiles::report("\n<TfrxMasterData Name=\"M\"" + attributeList(200000) + "/>") << qint64(3)
+        << u"256 öznitelikten fazlası"_s;
+    QTest::newRow("257 attributes on one element")
+        << TemplateFiles::report("<TfrxMasterData" + attributeList(257) + "/>") << qint64(2)
+        << u"256 öznitelikten fazlası"_s;
+    QTest::newRow("a chain of 100 000 Child bands closed into a loop") << childChain(100000, true) << qint64(0)
+                                                                         << u"alt bant (Child) zinciri kendine dönüyor"_s;
     QTest::newRow("a band that is its own child")
         << TemplateFiles::report(R"(<TfrxMasterData Name="Master" Top="100" Child="Master"/>)") << qint64(0)
         << u"\"Master\" bandının alt bant (Child) zinciri kendine dönüyor"_s;
@@ -459,6 +490,43 @@ void TestFr3Reader::missingFilesAndFolders()
         QFAIL("no error");
     } catch (const TemplateError &error) {
         QVERIFY(error.message().contains(u"bulunamadı"_s));
+    }
+}
+
+void TestFr3Reader::unusualButSoundFilesAreRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QString>("lastBandParent");
+
+    QTest::newRow("256 attributes on one element")
+        << TemplateFiles::report("<TfrxMasterData Name=\"M\"" + attributeList(255) + "/>") << 1 << QString();
+    QTest::newRow("equals signs inside values, comments and CDATA")
+        << TemplateFiles::report("<!-- " + QByteArray("a=1 ").repeated(300) + "-->"
+                                 "<TfrxMasterData Name=\"M\" Filter=\"" + QByteArray("a=1 ").repeated(300) + "\""
+                                 " Condition='" + QByteArray("\"=\" ").repeated(300) + "'/>",
+                                 "<![CDATA[" + QByteArray("b=2 ").repeated(300) + "]]>")
+        << 1 << QString();
+    QTest::newRow("bands without names or children")
+        << TemplateFiles::report("<TfrxMasterData Top=\"10\"/><TfrxChild Top=\"40\"/>") << 2 << QString();
+    QTest::newRow("50 000 sibling bands") << TemplateFiles::report(
+        QByteArray("<TfrxMasterData DataSetName=\"D\"/>").repeated(50000)) << 50000 << QString();
+    QTest::newRow("an open chain of 100 000 Child bands") << childChain(100000, false) << 100000 << u"B99998"_s;
+}
+
+// Files far from what the designer writes, but sound: read whole, in time
+// that grows with the file.
+void TestFr3Reader::unusualButSoundFilesAreRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, bands);
+    QFETCH(QString, lastBandParent);
+    try {
+        const ReportTemplate report = parse(bytes);
+        QCOMPARE(report.pages.first().bands.size(), bands);
+        QCOMPARE(report.pages.first().bands.last().parentBand, lastBandParent);
+    } catch (const TemplateError &error) {
+        QFAIL(qPrintable(error.message()));
     }
 }
 
