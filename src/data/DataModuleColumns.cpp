@@ -54,7 +54,7 @@ QStringList senetTahsilat()
 QStringList senetAyar()
 {
     return {u"ID"_s, u"SENEDIM"_s, u"FIRMA"_s, u"EMRUHAVALE"_s, u"ODEYECEGIM"_s, u"BEDEL"_s,
-            u"MAHKEME"_s, u"KABUL"_s, u"LOGO"_s};
+            u"MAHKEME"_s, u"KABUL"_s, u"LOGO"_s, u"SENET_SEKLI"_s};
 }
 
 QStringList tanimlar()

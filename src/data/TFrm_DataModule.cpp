@@ -2,6 +2,7 @@
 
 #include "DataModuleColumns.h"
 #include "DataModuleShutdown.h"
+#include "SchemaUpgrade.h"
 
 using namespace Qt::StringLiterals;
 
@@ -162,6 +163,9 @@ void TFrm_DataModule::openDatabase(const QString &fileName)
     Database.close();
     Database.setPath(fileName);
     Database.open();
+    // The datasets name every column of this version; a company made by an
+    // earlier one gains the newer columns before anything reads it.
+    SchemaUpgrade::upgradeCompany(Database);
 }
 
 void TFrm_DataModule::closeDatabase()

@@ -26,7 +26,8 @@ public:
     TFrm_DataModule(const QString &user, const QString &password, QObject *parent = nullptr);
     ~TFrm_DataModule() override; // disconnects, committing what is open
 
-    // Closes the connection (committing), points it at `fileName` and opens it.
+    // Closes the connection (committing), points it at `fileName` and opens
+    // it, adding the columns a file of an earlier version lacks.
     void openDatabase(const QString &fileName);
     void closeDatabase(); // commits every open transaction
 

@@ -53,6 +53,11 @@ int SenetAyarEditCycle::maxLength(const QString &column) const
 
 void SenetAyarEditCycle::setText(const QString &column, const QString &value)
 {
+    setValue(column, value);
+}
+
+void SenetAyarEditCycle::setValue(const QString &column, const QVariant &value)
+{
     if (!ensureEditing())
         return;
     m_data.Tbl_Senet_Ayar.setValue(column, value);

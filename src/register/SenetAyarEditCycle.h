@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QVariant>
 
 class QWidget;
 class RegisterEditCycle;
@@ -30,8 +31,9 @@ public:
     QString text(const QString &column) const;
     // The declared length of a text column; 0 when unknown.
     int maxLength(const QString &column) const;
-    // Raises Ayar_Degisti.
+    // Both raise Ayar_Degisti; a null value stores NULL.
     void setText(const QString &column, const QString &value);
+    void setValue(const QString &column, const QVariant &value);
     QByteArray logo() const;
     // Leaves Ayar_Degisti alone: the logo is stored with the next save.
     void setLogo(const QByteArray &jpeg);

@@ -27,6 +27,9 @@ public:
 
     static constexpr int editorHeight = 19;
     static QSize areaSize() { return {515, 305}; }
+    // The form of note, "Senet Şekli:", left of the buttons it comes before.
+    static QRect senetSekliLabelGeometry() { return {110, 263, 62, editorHeight}; }
+    static QRect senetSekliGeometry() { return {174, 263, 90, editorHeight}; }
     // Buttons "Senet Ayarlarını Kaydet" and "Vazgeç", and the logo editor.
     static QRect saveButtonGeometry() { return {272, 260, 153, 25}; }
     static QRect cancelButtonGeometry() { return {428, 260, 71, 25}; }

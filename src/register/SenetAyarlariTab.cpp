@@ -7,6 +7,7 @@
 #include "SenetAyarEditCycle.h"
 #include "SenetAyarFields.h"
 #include "SenetFormPicture.h"
+#include "SenetSekliChoice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -147,6 +148,7 @@ QWidget *SenetAyarlariTab::createForm()
 {
     auto *form = new SenetFormPicture(this);
     form->setFixedSize(SenetAyarFields::areaSize());
+    m_picture = form;
 
     for (const SenetAyarField &field : SenetAyarFields::all()) {
         QWidget *editor = createEditor(field.column, field.choices, form);
@@ -154,6 +156,7 @@ QWidget *SenetAyarlariTab::createForm()
         m_editors.insert(field.column, editor);
         m_focusOrder.append(editor);
     }
+    createSenetSekliChoice(form);
 
     // No picture on the button: its caption alone fills the width it is given.
     m_save = new QPushButton(saveCaption, form);
@@ -197,12 +200,32 @@ QWidget *SenetAyarlariTab::createEditor(const QString &column, const QStringList
     return editor;
 }
 
+void SenetAyarlariTab::createSenetSekliChoice(QWidget *parent)
+{
+    m_senetSekli = new SenetSekliChoice(parent);
+    m_senetSekli->setObjectName(SenetSekliChoice::column);
+    m_senetSekli->setGeometry(SenetAyarFields::senetSekliGeometry());
+    m_senetSekli->setFont(editorFont());
+    m_senetSekli->setPalette(editorPalette(m_senetSekli->palette()));
+    connect(m_senetSekli, &QComboBox::currentIndexChanged, this, [this] {
+        m_picture->setNamed(m_senetSekli->isNamedChosen());
+        m_cycle->setValue(SenetSekliChoice::column, m_senetSekli->storedValue());
+    });
+
+    auto *label = new QLabel(u"Senet Şekli:"_s, parent);
+    label->setGeometry(SenetAyarFields::senetSekliLabelGeometry());
+    label->setFont(editorFont());
+    label->setBuddy(m_senetSekli);
+    m_focusOrder.append(m_senetSekli);
+}
+
 void SenetAyarlariTab::setFocusOrder()
 {
     for (qsizetype i = 0; i + 1 < m_focusOrder.size(); ++i)
         setTabOrder(m_focusOrder.at(i), m_focusOrder.at(i + 1));
-    // Enter walks the text editors and stops on the save button without pressing it.
-    new EnterKeyFocusChain(m_focusOrder.mid(0, SenetAyarFields::all().size() + 1), this);
+    // Enter walks the settings, the form of note last, and stops on the save
+    // button without pressing it.
+    new EnterKeyFocusChain(m_focusOrder.mid(0, SenetAyarFields::all().size() + 2), this);
 }
 
 void SenetAyarlariTab::loadEditors()
@@ -219,6 +242,11 @@ void SenetAyarlariTab::loadEditors()
             line->setText(value);
         }
     }
+    {
+        const QSignalBlocker quiet(m_senetSekli);
+        m_senetSekli->setStoredValue(m_cycle->text(SenetSekliChoice::column));
+    }
+    m_picture->setNamed(m_senetSekli->isNamedChosen());
     m_logo->setPicture(m_cycle->logo());
 }
 

@@ -7,6 +7,8 @@ class LogoEditor;
 class QPushButton;
 class RegisterEditCycle;
 class SenetAyarEditCycle;
+class SenetFormPicture;
+class SenetSekliChoice;
 class TFrm_DataModule;
 
 // The "Senet Ayarları" tab of the main window: the note's fixed print
@@ -30,6 +32,9 @@ public:
     SenetAyarEditCycle *editCycle() const { return m_cycle; }
     // The editor of a SENET_AYAR text column: a QComboBox or a QLineEdit.
     QWidget *editor(const QString &column) const { return m_editors.value(column); }
+    // The form of note, edited with the text settings and saved with them.
+    SenetSekliChoice *senetSekliChoice() const { return m_senetSekli; }
+    SenetFormPicture *formPicture() const { return m_picture; }
     QPushButton *saveButton() const { return m_save; }
     QPushButton *cancelButton() const { return m_cancel; }
     LogoEditor *logoEditor() const { return m_logo; }
@@ -45,6 +50,7 @@ private:
     QWidget *createHints();
     QWidget *createForm();
     QWidget *createEditor(const QString &column, const QStringList &choices, QWidget *parent);
+    void createSenetSekliChoice(QWidget *parent);
     void setFocusOrder();
     void loadEditors();
     void scheduleLeaveCheck();
@@ -53,6 +59,8 @@ private:
     SenetAyarEditCycle *m_cycle;
     QHash<QString, QWidget *> m_editors;
     QList<QWidget *> m_focusOrder;
+    SenetFormPicture *m_picture = nullptr;
+    SenetSekliChoice *m_senetSekli = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
     LogoEditor *m_logo = nullptr;

@@ -97,6 +97,14 @@ SenetFormPicture::SenetFormPicture(QWidget *parent)
     setPalette(white);
 }
 
+void SenetFormPicture::setNamed(bool named)
+{
+    if (named == m_named)
+        return;
+    m_named = named;
+    update();
+}
+
 QSize SenetFormPicture::sizeHint() const
 {
     return SenetAyarFields::areaSize();
@@ -109,8 +117,8 @@ void SenetFormPicture::paintEvent(QPaintEvent *)
     const QSize design = SenetAyarFields::areaSize();
     painter.scale(width() / qreal(design.width()), height() / qreal(design.height()));
     paintPaper(painter);
-    paintHeader(painter);
-    paintWording(painter);
+    paintHeader(painter, m_named);
+    paintWording(painter, m_named);
     paintParties(painter);
 }
 
@@ -137,11 +145,12 @@ void SenetFormPicture::paintPaper(QPainter &painter)
     painter.drawRect(band);
 }
 
-void SenetFormPicture::paintHeader(QPainter &painter)
+void SenetFormPicture::paintHeader(QPainter &painter, bool named)
 {
     painter.setPen(ink);
     SenetFormText(painter, serif(19, true)).draw(u"BONO"_s, textLeft, 200, 31, Align::Left);
-    SenetFormText(painter, serif(8.5)).draw(u"(Emre Muharrer Senet)"_s, textLeft, 205, 42, Align::Left);
+    const QString kind = named ? u"(Nama Muharrer Senet)"_s : u"(Emre Muharrer Senet)"_s;
+    SenetFormText(painter, serif(8.5)).draw(kind, textLeft, 205, 42, Align::Left);
 
     const qreal top = 11;
     const qreal height = 31;
@@ -151,7 +160,7 @@ void SenetFormPicture::paintHeader(QPainter &painter)
     paintCell(painter, QRectF(446, top, 58, height), u"No"_s);
 }
 
-void SenetFormPicture::paintWording(QPainter &painter)
+void SenetFormPicture::paintWording(QPainter &painter, bool named)
 {
     painter.setPen(ink);
     const SenetFormText text(painter, serif(11));
@@ -163,7 +172,8 @@ void SenetFormPicture::paintWording(QPainter &painter)
     }
 
     // SENEDIM, editor 0: "senedim" + "in" / "izin".
-    text.draw(u"İşbu emre muharrer senedim"_s, textLeft, editorLeft(0), line1, Align::Justify);
+    const QString opening = named ? u"İşbu nama muharrer senedim"_s : u"İşbu emre muharrer senedim"_s;
+    text.draw(opening, textLeft, editorLeft(0), line1, Align::Justify);
     const qreal afterReceipt = text.draw(u"mukabilinde"_s, editorRight(0), textRight, line1, Align::Left);
     const qreal dueDate = textRight - text.width(u"tarihinde"_s);
     text.draw(u"tarihinde"_s, dueDate, textRight, line1, Align::Left);
@@ -171,7 +181,11 @@ void SenetFormPicture::paintWording(QPainter &painter)
 
     // FIRMA, editor 1, and EMRUHAVALE, editor 2: "emruhavale" + "sine" / "m" / "miz".
     text.draw(u"Sayın"_s, textLeft, editorLeft(1), line2, Align::Left);
-    text.draw(u"veya emruhavale"_s, editorRight(1), editorLeft(2), line2, Align::Right);
+    // A named note is payable to the payee alone: the order clause is
+    // shown struck through, its ending editor stays for the order notes.
+    QFont orderClause = serif(11);
+    orderClause.setStrikeOut(named);
+    SenetFormText(painter, orderClause).draw(u"veya emruhavale"_s, editorRight(1), editorLeft(2), line2, Align::Right);
 
     // The amount in words is written on the note itself.
     const qreal amount = text.draw(u"yukarıda yazılı yalnız"_s, textLeft, textRight, line3, Align::Left);
@@ -199,17 +213,17 @@ void SenetFormPicture::paintParties(QPainter &painter)
 
     painter.setPen(ink);
     const SenetFormText labels(painter, sans(7.5));
-    const qreal issued = labels.draw(u"Düzenleme Tarihi :"_s, textLeft, 300, 186, Align::Left);
-    labels.blank(issued + 3, 300, 186);
-    const qreal place = labels.draw(u"Düzenleme Yeri :"_s, 312, textRight, 186, Align::Left);
-    labels.blank(place + 3, textRight + 4, 186);
+    // The row below the parties holds the form-of-note choice and the
+    // buttons, so the places of issue and payment share one row up here.
+    const qreal issued = labels.draw(u"Düzenleme Tarihi :"_s, textLeft, 236, 186, Align::Left);
+    labels.blank(issued + 3, 236, 186);
+    const qreal place = labels.draw(u"Düzenleme Yeri :"_s, 244, 370, 186, Align::Left);
+    labels.blank(place + 3, 370, 186);
+    const qreal payment = labels.draw(u"Ödeme Yeri :"_s, 378, textRight, 186, Align::Left);
+    labels.blank(payment + 3, textRight + 4, 186);
 
     const QStringList partyLines = {u"Adı Soyadı / Unvanı :"_s, u"Adresi :"_s, u"T.C. Kimlik / Vergi No :"_s,
                                     u"İmza :"_s};
     paintPartyBox(painter, QRectF(textLeft, 192, 190, 62), u"BORÇLU"_s, partyLines);
     paintPartyBox(painter, QRectF(312, 192, 192, 62), u"KEFİL"_s, partyLines);
-
-    painter.setPen(ink);
-    const qreal payment = labels.draw(u"Ödeme Yeri :"_s, textLeft, 266, 276, Align::Left);
-    labels.blank(payment + 3, 266, 276);
 }

@@ -18,12 +18,20 @@ public:
 
     QSize sizeHint() const override;
 
+    // Named notes ("nama yazılı") carry "nama" where order notes carry
+    // "emre", and no "to the order of" after the payee: the picture follows
+    // the company's choice so the wording shown is the one printed.
+    void setNamed(bool named);
+    bool isNamed() const { return m_named; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     static void paintPaper(QPainter &painter);
-    static void paintHeader(QPainter &painter);
-    static void paintWording(QPainter &painter);
+    static void paintHeader(QPainter &painter, bool named);
+    static void paintWording(QPainter &painter, bool named);
     static void paintParties(QPainter &painter);
+
+    bool m_named = false;
 };

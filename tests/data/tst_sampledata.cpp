@@ -170,6 +170,8 @@ void TestSampleData::emptyNoteSettingsGetSampleValues()
         m_filled->rows(u"SELECT SENEDIM, EMRUHAVALE, ODEYECEGIM, BEDEL, MAHKEME, KABUL FROM SENET_AYAR"_s);
     QCOMPARE(settings, (QList<QStringList>{{u"in"_s, u"sine"_s, u"m"_s, u"malen"_s, u"İSTANBUL"_s, u"m"_s}}));
     QVERIFY(!m_filled->scalar(u"SELECT FIRMA FROM SENET_AYAR"_s).toString().isEmpty());
+    // The sample company prints order notes, the wording every template had first.
+    QVERIFY(m_filled->scalar(u"SELECT SENET_SEKLI FROM SENET_AYAR"_s).isNull());
 }
 
 void TestSampleData::noteSettingsSetByTheUserAreKept()

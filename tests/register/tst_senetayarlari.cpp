@@ -4,6 +4,8 @@
 #include "register/RegisterEditCycle.h"
 #include "register/SenetAyarEditCycle.h"
 #include "register/SenetAyarlariTab.h"
+#include "register/SenetFormPicture.h"
+#include "register/SenetSekliChoice.h"
 #include "ui/ScopedMessageResponder.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +72,13 @@ public:
         return company.committed(u"SELECT "_s + column + u" FROM SENET_AYAR"_s);
     }
 
+    // As a person does: a click on the tab's title.
+    void clickTab(int index)
+    {
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
     QLineEdit *line(const QString &column) const { return qobject_cast<QLineEdit *>(tab->editor(column)); }
     QComboBox *combo(const QString &column) const { return qobject_cast<QComboBox *>(tab->editor(column)); }
     fb::Dataset &settings() const { return company.module->Tbl_Senet_Ayar; }
@@ -117,6 +127,10 @@ private slots:
     void emptyChoiceStoresEmptyValue_data();
     void emptyChoiceStoresEmptyValue();
     void firstSaveCreatesTheMissingRow();
+    void noteFormShowsWhatIsStored_data();
+    void noteFormShowsWhatIsStored();
+    void noteFormTakesPartInTheEditCycle_data();
+    void noteFormTakesPartInTheEditCycle();
     void failedSaveKeepsFlagAndTab();
 };
 
@@ -376,15 +390,20 @@ void TestSenetAyarlari::enterWalksTheEditorsAndStopsOnSave()
     fixture.showSettings();
     fixture.combo(u"KABUL"_s)->setCurrentIndex(1);
 
-    const QStringList order = {u"FIRMA"_s, u"EMRUHAVALE"_s, u"ODEYECEGIM"_s, u"BEDEL"_s, u"MAHKEME"_s, u"KABUL"_s};
-    for (const QString &next : order) {
+    QList<QWidget *> order;
+    for (const QString &column :
+         {u"FIRMA"_s, u"EMRUHAVALE"_s, u"ODEYECEGIM"_s, u"BEDEL"_s, u"MAHKEME"_s, u"KABUL"_s})
+        order << fixture.tab->editor(column);
+    order << fixture.tab->senetSekliChoice();
+    for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), fixture.tab->editor(next));
+        QCOMPARE(QApplication::focusWidget(), next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
 
     QCOMPARE(QApplication::focusWidget(), fixture.tab->saveButton());
     QCOMPARE(fixture.combo(u"KABUL"_s)->currentText(), u"z"_s);
+    QCOMPARE(fixture.tab->senetSekliChoice()->currentText(), u"Emre yazılı"_s);
     QCOMPARE(fixture.committed(u"KABUL"_s).toString(), u"m"_s);
     QVERIFY(isEditing(fixture.settings()));
     QCOMPARE(fixture.flags.Ayar_Degisti(), 1);
@@ -453,6 +472,113 @@ void TestSenetAyarlari::failedSaveKeepsFlagAndTab()
     QCOMPARE(fixture.tabs->currentIndex(), 2);
     QVERIFY(isEditing(fixture.settings()));
     QVERIFY(fixture.committed(u"SENEDIM"_s).isNull());
+}
+
+void TestSenetAyarlari::noteFormShowsWhatIsStored_data()
+{
+    QTest::addColumn<QString>("stored"); // SQL literal
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("never chosen") << u"NULL"_s << u"Emre yazılı"_s << false;
+    QTest::newRow("empty") << u"''"_s << u"Emre yazılı"_s << false;
+    QTest::newRow("named") << u"'NAMA'"_s << u"Nama yazılı"_s << true;
+}
+
+void TestSenetAyarlari::noteFormShowsWhatIsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, named);
+    SettingsTabFixture fixture;
+    fixture.storeCommitted(u"UPDATE SENET_AYAR SET SENET_SEKLI = "_s + stored);
+
+    fixture.showSettings();
+
+    SenetSekliChoice *choice = fixture.tab->senetSekliChoice();
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(0), u"Emre yazılı"_s);
+    QCOMPARE(choice->itemText(1), u"Nama yazılı"_s);
+    QCOMPARE(choice->currentText(), shown);
+    QCOMPARE(fixture.tab->formPicture()->isNamed(), named);
+    QCOMPARE(fixture.flags.Ayar_Degisti(), 0);
+}
+
+enum class Ending { Save, Vazgec, LeaveYes, LeaveNo };
+
+void TestSenetAyarlari::noteFormTakesPartInTheEditCycle_data()
+{
+    QTest::addColumn<QString>("stored"); // SQL literal
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QString>("expected"); // empty: NULL
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("named, saved") << u"NULL"_s << int(Qt::Key_Down) << Ending::Save << u"NAMA"_s
+                                  << u"Nama yazılı"_s;
+    QTest::newRow("named, Vazgeç") << u"NULL"_s << int(Qt::Key_Down) << Ending::Vazgec << QString()
+                                   << u"Emre yazılı"_s;
+    QTest::newRow("named, tab left, No") << u"NULL"_s << int(Qt::Key_Down) << Ending::LeaveNo << QString()
+                                         << u"Emre yazılı"_s;
+    QTest::newRow("named, tab left, Yes") << u"NULL"_s << int(Qt::Key_Down) << Ending::LeaveYes << u"NAMA"_s
+                                          << u"Nama yazılı"_s;
+    QTest::newRow("back to order, saved") << u"'NAMA'"_s << int(Qt::Key_Up) << Ending::Save << QString()
+                                          << u"Emre yazılı"_s;
+    QTest::newRow("back to order, tab left, No") << u"'NAMA'"_s << int(Qt::Key_Up) << Ending::LeaveNo << u"NAMA"_s
+                                                 << u"Nama yazılı"_s;
+}
+
+void TestSenetAyarlari::noteFormTakesPartInTheEditCycle()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, key);
+    QFETCH(Ending, ending);
+    QFETCH(QString, expected);
+    QFETCH(QString, shown);
+    SettingsTabFixture fixture;
+    fixture.storeCommitted(u"UPDATE SENET_AYAR SET SENET_SEKLI = "_s + stored);
+    const QMessageBox::StandardButton answer = ending == Ending::LeaveYes ? QMessageBox::Yes : QMessageBox::No;
+    ScopedMessageResponder responder(answer);
+    fixture.showSettings();
+
+    // From the first setting Enter walks to the choice, which the arrow keys change.
+    SenetSekliChoice *choice = fixture.tab->senetSekliChoice();
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), choice);
+    const QString before = choice->currentText();
+    QTest::keyClick(choice, Qt::Key(key));
+    QVERIFY(choice->currentText() != before);
+    QCOMPARE(fixture.tab->formPicture()->isNamed(), choice->isNamedChosen());
+    QCOMPARE(fixture.flags.Ayar_Degisti(), 1);
+
+    switch (ending) {
+    case Ending::Save:
+        QTest::mouseClick(fixture.tab->saveButton(), Qt::LeftButton);
+        break;
+    case Ending::Vazgec:
+        QTest::mouseClick(fixture.tab->cancelButton(), Qt::LeftButton);
+        break;
+    case Ending::LeaveYes:
+    case Ending::LeaveNo:
+        fixture.clickTab(1);
+        QTRY_COMPARE(responder.requests().size(), 1);
+        QCOMPARE(responder.requests().constFirst().text, leaveQuestion);
+        break;
+    }
+    if (ending == Ending::Save || ending == Ending::Vazgec)
+        QVERIFY(responder.requests().isEmpty());
+
+    const QVariant committed = fixture.committed(u"SENET_SEKLI"_s);
+    if (expected.isEmpty())
+        QVERIFY2(committed.isNull(), qPrintable(committed.toString()));
+    else
+        QCOMPARE(committed.toString(), expected);
+    QCOMPARE(fixture.flags.Ayar_Degisti(), 0);
+    QCOMPARE(fixture.tabs->currentIndex(), 0);
+
+    // Showing the settings again reads the row as stored.
+    fixture.clickTab(2);
+    QCOMPARE(choice->currentText(), shown);
+    QCOMPARE(fixture.tab->formPicture()->isNamed(), SenetSekliChoice::isNamed(expected));
 }
 
 QTEST_MAIN(TestSenetAyarlari)

@@ -115,6 +115,8 @@ CREATE TABLE SENET_AYAR (
     KABUL      VARCHAR(10),
     SENET_SEKLI VARCHAR(10),
     LOGO       BLOB SUB_TYPE BINARY,
+    -- NULL or empty: order notes ("emre yazılı"); 'NAMA': named notes.
+    SENET_SEKLI VARCHAR(10),
     CONSTRAINT PK_SENET_AYAR PRIMARY KEY (ID)
 );
 

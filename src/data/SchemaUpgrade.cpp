@@ -1,0 +1,59 @@
+#include "SchemaUpgrade.h"
+
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/Transaction.h"
+
+#include <QList>
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct AddedColumn
+{
+    QString table;
+    QString column;
+    QString definition;
+};
+
+// Columns added after the first company files were made, oldest first. The
+// template's own definition (schema/data.sql) ends with the same columns in
+// the same order, so "SELECT *" lists them alike on old and new files.
+const QList<AddedColumn> &addedColumns()
+{
+    static const QList<AddedColumn> columns = {
+        {u"SENET_AYAR"_s, u"SENET_SEKLI"_s, u"VARCHAR(10)"_s},
+    };
+    return columns;
+}
+
+bool hasColumn(fb::Transaction &transaction, const AddedColumn &added)
+{
+    const QVariant found = fb::Query::scalar(
+        transaction,
+        u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+        "WHERE RDB$RELATION_NAME = :TABLE_NAME AND RDB$FIELD_NAME = :COLUMN_NAME"_s,
+        {{u"TABLE_NAME"_s, added.table}, {u"COLUMN_NAME"_s, added.column}});
+    return found.toInt() > 0;
+}
+
+} // namespace
+
+void SchemaUpgrade::upgradeCompany(fb::Database &database)
+{
+    QList<AddedColumn> missing;
+    {
+        fb::Transaction lookup(database);
+        for (const AddedColumn &added : addedColumns()) {
+            if (!hasColumn(lookup, added))
+                missing += added;
+        }
+        // Ended before the tables change, so no open transaction of ours
+        // holds the old table format.
+        lookup.commit();
+    }
+    for (const AddedColumn &added : missing)
+        database.executeImmediate(u"ALTER TABLE %1 ADD %2 %3"_s.arg(added.table, added.column, added.definition));
+}

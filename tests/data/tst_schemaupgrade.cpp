@@ -1,0 +1,167 @@
+#include "CommittedReads.h"
+#include "data/DataModuleColumns.h"
+#include "data/DatabaseSchema.h"
+#include "data/TFrm_DataModule.h"
+
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/Transaction.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString user = u"SYSDBA"_s;
+const QString password = u"test"_s;
+
+const QString settingsColumnCount =
+    u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+    "WHERE RDB$RELATION_NAME = 'SENET_AYAR' AND RDB$FIELD_NAME = 'SENET_SEKLI'"_s;
+
+enum class Made { Current, Older };
+
+// A company data file in a folder of its own: made by this version, or as
+// an earlier version left it, without the note form column and with its
+// settings row already filled in.
+class CompanyFile
+{
+public:
+    explicit CompanyFile(Made made)
+    {
+        path = dir.filePath(u"DATA.FDB"_s);
+        fb::Database creator;
+        creator.setParams(params());
+        creator.create();
+        DatabaseSchema::createCompany(creator);
+        if (made == Made::Older) {
+            creator.executeImmediate(u"ALTER TABLE SENET_AYAR DROP SENET_SEKLI"_s);
+            creator.executeImmediate(u"UPDATE SENET_AYAR SET FIRMA = 'ESKİ TİCARET', SENEDIM = 'in'"_s);
+        }
+        creator.close();
+    }
+
+    fb::ConnectionParams params() const { return {path, user, password}; }
+
+    std::unique_ptr<TFrm_DataModule> openModule() const
+    {
+        auto module = std::make_unique<TFrm_DataModule>(user, password);
+        module->openDatabase(path);
+        return module;
+    }
+
+    QVariant committed(const QString &sql) const { return CommittedReads::scalar(params(), sql); }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+QStringList fieldNames(const fb::Dataset &dataset)
+{
+    QStringList names;
+    for (const fb::Field &field : dataset.fields())
+        names += field.name;
+    return names;
+}
+
+} // namespace
+
+class TestSchemaUpgrade : public QObject
+{
+    Q_OBJECT
+private slots:
+    void olderFileGainsTheColumnAndKeepsItsRow();
+    void settingsReadTheSameOnEveryFile_data();
+    void settingsReadTheSameOnEveryFile();
+    void openingAgainChangesNothing();
+    void anotherDeskReadingTheSettingsDoesNotBlockTheUpgrade();
+};
+
+void TestSchemaUpgrade::olderFileGainsTheColumnAndKeepsItsRow()
+{
+    const CompanyFile file(Made::Older);
+    QCOMPARE(file.committed(settingsColumnCount).toInt(), 0);
+
+    const auto module = file.openModule();
+    QCOMPARE(file.committed(settingsColumnCount).toInt(), 1);
+
+    module->openMainWindowDatasets();
+    fb::Dataset &settings = module->Tbl_Senet_Ayar;
+    QCOMPARE(settings.recordCount(), 1);
+    QVERIFY(settings.value(u"SENET_SEKLI"_s).isNull());
+    QCOMPARE(settings.text(u"FIRMA"_s), u"ESKİ TİCARET"_s);
+    QCOMPARE(settings.text(u"SENEDIM"_s), u"in"_s);
+
+    // The dataset writes the new column like any other.
+    settings.edit();
+    settings.setValue(u"SENET_SEKLI"_s, u"NAMA"_s);
+    settings.post();
+    module->Tr_Senet_Ayar.commitRetaining();
+    QCOMPARE(file.committed(u"SELECT SENET_SEKLI FROM SENET_AYAR"_s).toString(), u"NAMA"_s);
+    QCOMPARE(file.committed(u"SELECT FIRMA FROM SENET_AYAR"_s).toString(), u"ESKİ TİCARET"_s);
+}
+
+void TestSchemaUpgrade::settingsReadTheSameOnEveryFile_data()
+{
+    QTest::addColumn<Made>("made");
+    QTest::newRow("made by this version") << Made::Current;
+    QTest::newRow("made by an earlier version") << Made::Older;
+}
+
+void TestSchemaUpgrade::settingsReadTheSameOnEveryFile()
+{
+    QFETCH(Made, made);
+    const CompanyFile file(made);
+    const auto module = file.openModule();
+    module->openMainWindowDatasets();
+
+    // "SELECT *" gives the columns in the order the modifying statements bind them.
+    QCOMPARE(fieldNames(module->Tbl_Senet_Ayar).join(u','), DataModuleColumns::senetAyar().join(u','));
+    QCOMPARE(module->Tbl_Senet_Ayar.fields().at(module->Tbl_Senet_Ayar.fieldIndex(u"SENET_SEKLI"_s)).charLength,
+             10);
+    QCOMPARE(file.committed(u"SELECT F.RDB$NULL_FLAG FROM RDB$RELATION_FIELDS F "
+                            "WHERE F.RDB$RELATION_NAME = 'SENET_AYAR' AND F.RDB$FIELD_NAME = 'SENET_SEKLI'"_s),
+             QVariant());
+}
+
+void TestSchemaUpgrade::openingAgainChangesNothing()
+{
+    const CompanyFile file(Made::Older);
+    {
+        const auto first = file.openModule();
+        first->Database.executeImmediate(u"UPDATE SENET_AYAR SET SENET_SEKLI = 'NAMA'"_s);
+    }
+    const QVariant formatBefore = file.committed(u"SELECT RDB$FORMAT FROM RDB$RELATIONS "
+                                                 "WHERE RDB$RELATION_NAME = 'SENET_AYAR'"_s);
+
+    const auto second = file.openModule();
+    second->closeDatabase();
+    second->openDatabase(file.path);
+
+    QCOMPARE(file.committed(settingsColumnCount).toInt(), 1);
+    QCOMPARE(file.committed(u"SELECT RDB$FORMAT FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SENET_AYAR'"_s),
+             formatBefore);
+    QCOMPARE(file.committed(u"SELECT SENET_SEKLI FROM SENET_AYAR"_s).toString(), u"NAMA"_s);
+}
+
+void TestSchemaUpgrade::anotherDeskReadingTheSettingsDoesNotBlockTheUpgrade()
+{
+    const CompanyFile file(Made::Older);
+    fb::Database otherDesk;
+    otherDesk.setParams(file.params());
+    otherDesk.open();
+    fb::Transaction reading(otherDesk);
+    QCOMPARE(fb::Query::scalar(reading, u"SELECT FIRMA FROM SENET_AYAR"_s).toString(), u"ESKİ TİCARET"_s);
+
+    const auto module = file.openModule();
+    module->openMainWindowDatasets();
+    QVERIFY(module->Tbl_Senet_Ayar.value(u"SENET_SEKLI"_s).isNull());
+    QCOMPARE(file.committed(settingsColumnCount).toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSchemaUpgrade)
+#include "tst_schemaupgrade.moc"
