@@ -2,6 +2,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString foreignMark = u"_Doviz"_s;
+
+QString liraFileName(const QString &fileName)
+{
+    return QString(fileName).remove(foreignMark);
+}
+
+} // namespace
+
 const QList<NotePrintLayout> &NotePrintCatalogue::layouts()
 {
     static const QList<NotePrintLayout> catalogue{
@@ -58,4 +69,20 @@ const NotePrintLayout *NotePrintCatalogue::byNumber(int number)
             return &layout;
     }
     return nullptr;
+}
+
+const NotePrintLayout *NotePrintCatalogue::companion(const NotePrintLayout &layout)
+{
+    const QString shape = liraFileName(layout.fileName);
+    const bool foreign = isForeignByName(layout);
+    for (const NotePrintLayout &other : layouts()) {
+        if (isForeignByName(other) != foreign && liraFileName(other.fileName) == shape)
+            return &other;
+    }
+    return nullptr;
+}
+
+bool NotePrintCatalogue::isForeignByName(const NotePrintLayout &layout)
+{
+    return layout.fileName.contains(foreignMark);
 }

@@ -28,4 +28,12 @@ public:
     // Null when no layout has exactly this caption, or this number.
     static const NotePrintLayout *byCaption(const QString &caption);
     static const NotePrintLayout *byNumber(int number);
+
+    // The layout of the same shape with the other wording: "Senet A4 (Döviz)"
+    // for "Senet A4" and back. Null for layouts that have none (the three to
+    // a page, the free templates, the contracts). A companion's file name is
+    // the lira file name with "_Doviz" added.
+    static const NotePrintLayout *companion(const NotePrintLayout &layout);
+    // Whether the layout's file name marks it as a foreign-currency layout.
+    static bool isForeignByName(const NotePrintLayout &layout);
 };

@@ -1,5 +1,7 @@
 #include "NotePrintCommands.h"
 
+#include "NoteCurrencyCheck.h"
+#include "NoteLayoutWording.h"
 #include "NotePrintCatalogue.h"
 #include "TFrm_DataModule_Rapor.h"
 
@@ -14,12 +16,12 @@ void NotePrintCommands::Senet_Yazdir(int number)
     const NotePrintLayout *layout = NotePrintCatalogue::byNumber(number);
     if (!layout)
         throw std::out_of_range("no note layout has the number " + std::to_string(number));
-    print(layout->fileName, true);
+    print(*layout, true);
 }
 
 void NotePrintCommands::Senet_A4_Doviz_Yazdir()
 {
-    print(u"Senet_Doviz_A4.fr3"_s, false);
+    print(*NotePrintCatalogue::byCaption(u"Senet A4 (Döviz)"_s), false);
 }
 
 bool NotePrintCommands::run(const QString &caption)
@@ -34,7 +36,7 @@ bool NotePrintCommands::run(const QString &caption)
     return true;
 }
 
-void NotePrintCommands::print(const QString &fileName, bool withTotals)
+void NotePrintCommands::print(const NotePrintLayout &layout, bool withTotals)
 {
     TFrm_DataModule &data = m_reports.data();
     m_reports.debtorRefresh();
@@ -52,6 +54,8 @@ void NotePrintCommands::print(const QString &fileName, bool withTotals)
         m_reports.bind(u"Fr_R1"_s, data.Ds_TRapor);
     m_reports.bindStandard();
 
-    m_reports.frxReport1.load(m_reports.templatePath(fileName));
-    m_reports.show();
+    m_reports.frxReport1.load(m_reports.templatePath(layout.fileName));
+    const AmountWording wording = NoteLayoutWording::of(layout, m_reports.frxReport1.reportTemplate());
+    const QString mismatch = NoteCurrencyCheck::notice(data.Tbl_Rapor, layout, wording);
+    m_reports.show(mismatch.isEmpty() ? QStringList() : QStringList{mismatch});
 }

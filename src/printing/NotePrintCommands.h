@@ -3,12 +3,14 @@
 #include <QString>
 
 class TFrm_DataModule_Rapor;
+struct NotePrintLayout;
 
 // The commands of the "Senet Yazdır" menu: each prints the current debtor's
 // print selection (its notes flagged "True", by due date) on one note
 // layout and returns once the report's presenter is done. They show no
-// message of their own; an empty selection or a missing template simply
-// gives an empty report.
+// message box of their own; an empty selection or a missing template simply
+// gives an empty report. Notes whose currency does not suit the layout's
+// wording still print, with a warning beside the pages.
 class NotePrintCommands
 {
 public:
@@ -25,7 +27,7 @@ public:
     bool run(const QString &caption);
 
 private:
-    void print(const QString &fileName, bool withTotals);
+    void print(const NotePrintLayout &layout, bool withTotals);
 
     TFrm_DataModule_Rapor &m_reports;
 };

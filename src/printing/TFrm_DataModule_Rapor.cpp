@@ -84,7 +84,7 @@ QString TFrm_DataModule_Rapor::reportPath(const QString &fileName) const
     return QDir::toNativeSeparators(QDir(m_programFolder).filePath(u"Rapor/"_s + fileName));
 }
 
-void TFrm_DataModule_Rapor::show()
+void TFrm_DataModule_Rapor::show(const QStringList &notices)
 {
     if (!m_presenter)
         throw std::logic_error("TFrm_DataModule_Rapor::show without a presenter");
@@ -110,6 +110,8 @@ void TFrm_DataModule_Rapor::show()
     const QDateTime now = QDateTime::currentDateTime();
     context.system().date = now.date();
     context.system().time = now.time();
+    for (const QString &notice : notices)
+        context.addNotice(notice);
 
     DatasetRowKeeper rows(kept);
     try {

@@ -5,6 +5,7 @@
 #include "ReportVariableValues.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
@@ -64,11 +65,12 @@ public:
     void setPresenter(ReportPresenter *presenter) { m_presenter = presenter; }
     ReportPresenter *presenter() const { return m_presenter; }
 
-    // Hands the loaded template and the bound datasets to the presenter and
-    // returns when it is done. Closed datasets the template uses are opened
-    // and stay open; every dataset the report walked is put back on the row
-    // it stood on, so the main window keeps its debtor and note.
-    void show();
+    // Hands the loaded template and the bound datasets to the presenter, with
+    // the notices the reader should see beside the pages, and returns when it
+    // is done. Closed datasets the template uses are opened and stay open;
+    // every dataset the report walked is put back on the row it stood on, so
+    // the main window keeps its debtor and note.
+    void show(const QStringList &notices = {});
 
 private:
     std::map<QString, std::unique_ptr<DatasetReportSource>> m_sources; // by ReportNameKey

@@ -117,6 +117,8 @@ class TestNotePrintMenu : public QObject
 private slots:
     void everyLayoutIsUsableInEveryPlace();
     void layoutPrintsTheSelectionIntoThePreview();
+    void currencyMismatchIsShownOverThePages_data();
+    void currencyMismatchIsShownOverThePages();
     void missingTemplateOpensAnEmptyPreview();
     void brokenTemplateIsReportedWithoutPreview();
 };
@@ -146,6 +148,34 @@ void TestNotePrintMenu::layoutPrintsTheSelectionIntoThePreview()
     QVERIFY2(printed.contains(u"YÜZ"_s, Qt::CaseInsensitive), qPrintable(printed));
     QVERIFY(!printed.contains(u"A002"_s));
     QVERIFY(!printed.contains(u"A003"_s));
+}
+
+void TestNotePrintMenu::currencyMismatchIsShownOverThePages_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("dollar note") << u"'USD'"_s
+                                 << u"Seçili senetlerden 1 tanesi TL değil (USD): A001. Bu şablon Türk lirası yazar; "
+                                    "bu senetler için \"Senet A4 (Döviz)\" şablonunu kullanın."_s;
+    QTest::newRow("lira note") << u"'TL'"_s << QString();
+    QTest::newRow("note without a currency") << u"NULL"_s << QString();
+}
+
+void TestNotePrintMenu::currencyMismatchIsShownOverThePages()
+{
+    QFETCH(QString, currency);
+    QFETCH(QString, notice);
+    PrintingWindowFixture fixture;
+    fixture.company.execCommitted(u"UPDATE SENET_TUTAR SET PARA_BIRIMI = %1 WHERE TAKIP_NO = 'A001'"_s.arg(currency));
+    fixture.writeTemplate(u"Senet_A4.fr3"_s, noteListTemplate);
+    QString shownNotice;
+    QString printed;
+    QVERIFY(fixture.printThroughPreview(u"Senet A4"_s, [&](ReportPreviewDialog &preview) {
+        shownNotice = preview.programNotice();
+        printed = allTexts(preview.preparedReport());
+    }));
+    QCOMPARE(shownNotice, notice);
+    QVERIFY2(printed.contains(u"A001"_s), qPrintable(printed));
 }
 
 void TestNotePrintMenu::missingTemplateOpensAnEmptyPreview()

@@ -7,6 +7,7 @@
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportEngine.h"
 #include "report/engine/ReportPresenter.h"
+#include "report/expression/ReportEvaluationContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ public:
                  const QString &templateFile) override
     {
         templateFiles.append(templateFile);
+        notices.append(context.notices());
         reports.append(ReportEngine::prepare(reportTemplate, context));
     }
 
@@ -37,6 +39,7 @@ public:
     }
 
     QStringList templateFiles;
+    QList<QStringList> notices; // the context's, one list per report
     QList<PreparedReport> reports;
 };
 

@@ -16,7 +16,7 @@ namespace {
 // account in "Ayarlar", note templates in "Rapor/Sablon", and an
 // installation of company ACME whose debtors the tests write themselves:
 //   7 ALİ YILMAZ: A001 (1 March) and A003 (1 January) flagged, A002 not
-//   8 AYŞE DEMİR: A004 flagged
+//   8 AYŞE DEMİR: A004 flagged, in dollars
 //   9 CAN ÖZ: nothing
 class PrintingInstallation : public ToolFolder
 {
@@ -64,6 +64,7 @@ private:
             note(2, 7, u"A002"_s, u"2025-02-01"_s, 50, u"'False'"_s),
             note(3, 7, u"A003"_s, u"2025-01-01"_s, 75.5, u"'True'"_s),
             note(4, 8, u"A004"_s, u"2025-01-15"_s, 300, u"'True'"_s),
+            u"UPDATE SENET_TUTAR SET PARA_BIRIMI = 'USD' WHERE ID = 4"_s,
         };
         for (const QString &statement : statements)
             database.executeImmediate(statement);
@@ -118,6 +119,7 @@ class TestSenetAracYazdir : public QObject
     Q_OBJECT
 private slots:
     void printsTheSelectionToPdf();
+    void currencyMismatchIsToldAndPrinted();
     void unknownDebtorWritesNothing();
     void unknownCaptionListsTheKnownOnes();
     void emptyReportWritesNothing_data();
@@ -143,6 +145,20 @@ void TestSenetAracYazdir::printsTheSelectionToPdf()
     QVERIFY(text.contains(u"BİNİKİYÜZELLİ.TL"_s));
     QVERIFY(!text.contains(u"A002"_s));
     QVERIFY(!text.contains(u"A004"_s));
+    QVERIFY2(!outcome.out.contains(u"Uyarı"_s), qPrintable(outcome.out));
+}
+
+void TestSenetAracYazdir::currencyMismatchIsToldAndPrinted()
+{
+    PrintingInstallation setup;
+    setup.writeTemplate(u"Senet_A4.fr3"_s, noteTemplate());
+    const QString pdf = setup.path(u"dolar.pdf"_s);
+    const Outcome outcome = setup.print(u"8"_s, u"Senet A4"_s, pdf);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.err));
+    QVERIFY2(outcome.out.contains(u"Uyarı: Seçili senetlerden 1 tanesi TL değil (USD): A004. Bu şablon Türk lirası "
+                                  "yazar; bu senetler için \"Senet A4 (Döviz)\" şablonunu kullanın.\n"_s),
+             qPrintable(outcome.out));
+    QVERIFY2(pdfText(pdf).contains(u"Senet A004"_s), qPrintable(pdfText(pdf)));
 }
 
 void TestSenetAracYazdir::unknownDebtorWritesNothing()

@@ -4,6 +4,7 @@
 
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportEngine.h"
+#include "report/expression/ReportEvaluationContext.h"
 #include "report/export/PdfExporter.h"
 
 #include <QDir>
@@ -38,4 +39,5 @@ void PdfReportPresenter::present(ReportTemplate &reportTemplate, ReportEvaluatio
                            "PDF yazılmadı."_s.arg(shownTemplate));
     PdfExporter::write(prepared, m_pdfFile);
     m_pageCount = int(prepared.pages.size());
+    m_notices = context.notices();
 }

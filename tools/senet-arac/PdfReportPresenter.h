@@ -3,11 +3,13 @@
 #include "report/engine/ReportPresenter.h"
 
 #include <QString>
+#include <QStringList>
 
 // Prepares the report a print command shows and writes it to a PDF file in
 // place of the preview. A missing template or a report that prints nothing
 // raises PrintFailure and writes no file, so a script never archives an
-// empty page as a note.
+// empty page as a note. The print command's notices are kept for the
+// script's output, since no preview shows them.
 class PdfReportPresenter : public ReportPresenter
 {
 public:
@@ -17,8 +19,10 @@ public:
                  const QString &templateFile) override;
 
     int pageCount() const { return m_pageCount; }
+    const QStringList &notices() const { return m_notices; }
 
 private:
     QString m_pdfFile;
     int m_pageCount = 0;
+    QStringList m_notices;
 };

@@ -71,6 +71,8 @@ void PrintCommand::run(const QStringList &arguments)
     PdfReportPresenter presenter(pdfFile);
     reports.setPresenter(&presenter);
     NotePrintCommands(reports).run(caption);
+    for (const QString &notice : presenter.notices())
+        m_out << u"Uyarı: "_s << notice << u'\n';
 
     m_out << u"PDF yazıldı: %1 (%2 sayfa)\n"_s.arg(QDir::toNativeSeparators(pdfFile)).arg(presenter.pageCount());
     m_out.flush();

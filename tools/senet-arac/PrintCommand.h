@@ -9,7 +9,8 @@ class QTextStream;
 // company, exactly as the program would on that debtor's current print
 // selection, with the templates in "Rapor/Sablon" beside this executable,
 // and writes the report to a PDF file instead of showing the preview.
-// Nothing in the databases changes.
+// Nothing in the databases changes. Notes whose currency does not suit the
+// layout print all the same, with a line "Uyarı: …" naming them.
 class PrintCommand
 {
 public:

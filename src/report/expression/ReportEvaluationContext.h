@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -13,7 +14,10 @@ class ReportDataSource;
 
 // Everything an expression reads besides its own text: the bound datasets
 // (not owned), the program's variables through a resolver, and the engine's
-// system values, which the engine updates as it prints.
+// system values, which the engine updates as it prints. It also carries what
+// the printing command wants the reader of this very report to know (notes
+// printed on a layout that does not suit them), for the presenter to show
+// beside the pages; expressions never read it.
 class ReportEvaluationContext
 {
 public:
@@ -31,8 +35,12 @@ public:
     ReportDataSource *dataSource(const QString &datasetKey) const;
     std::optional<QVariant> variable(const QString &name) const;
 
+    void addNotice(const QString &notice) { m_notices.append(notice); }
+    const QStringList &notices() const { return m_notices; }
+
 private:
     QHash<QString, ReportDataSource *> m_sources;
     VariableResolver m_resolver;
     ReportSystemValues m_system;
+    QStringList m_notices;
 };

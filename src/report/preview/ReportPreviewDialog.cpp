@@ -11,6 +11,7 @@
 #include "report/export/PdfExporter.h"
 #include "report/export/PngExporter.h"
 #include "report/export/ReportExportError.h"
+#include "report/expression/ReportEvaluationContext.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/template/Fr3Writer.h"
 #include "report/template/ReportTemplate.h"
@@ -71,6 +72,9 @@ ReportPreviewDialog::ReportPreviewDialog(ReportTemplate &reportTemplate, ReportE
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     buildLayout();
     connectCommands();
+    const QString notices = context.notices().join(u"\n"_s);
+    m_programNotice->setText(notices);
+    m_programNotice->setVisible(!notices.isEmpty());
     m_toolBar->design->setVisible(false);
     m_toolBar->setPageCount(0);
     m_toolBar->setZoom(m_view->zoom());
@@ -103,6 +107,11 @@ QString ReportPreviewDialog::skippedNotice() const
     return m_noticeBar->isVisibleTo(this) ? m_noticeBar->text() : QString();
 }
 
+QString ReportPreviewDialog::programNotice() const
+{
+    return m_programNotice->isVisibleTo(this) ? m_programNotice->text() : QString();
+}
+
 QString ReportPreviewDialog::statusMessage() const
 {
     return m_message->text();
@@ -120,6 +129,18 @@ void ReportPreviewDialog::buildLayout()
                                " border-top: 1px solid #f0d98c; border-bottom: 1px solid #f0d98c;"
                                " padding: 7px 12px; }"_s);
     m_noticeBar->hide();
+
+    // A warning about what is printed, not about the template: red, above
+    // the template's own notice, and there for as long as the window is.
+    m_programNotice = new QLabel(this);
+    m_programNotice->setObjectName(u"programNotice"_s);
+    m_programNotice->setWordWrap(true);
+    m_programNotice->setTextFormat(Qt::PlainText);
+    m_programNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_programNotice->setStyleSheet(u"QLabel#programNotice { background: #fde7e9; color: #7a1020;"
+                                   " border-top: 1px solid #f1b8bf; border-bottom: 1px solid #f1b8bf;"
+                                   " padding: 7px 12px; font-weight: bold; }"_s);
+    m_programNotice->hide();
 
     m_view = new PreviewPageView(this);
 
@@ -148,6 +169,7 @@ void ReportPreviewDialog::buildLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_toolBar);
+    layout->addWidget(m_programNotice);
     layout->addWidget(m_noticeBar);
     layout->addWidget(m_view, 1);
     layout->addWidget(status);

@@ -48,6 +48,9 @@ public:
     QString pageStatus() const;
     // The notice bar's text listing the skipped parts; empty when none.
     QString skippedNotice() const;
+    // The print command's notices about what is printed (the context's), one
+    // per line; empty when it has none.
+    QString programNotice() const;
     // The last find or export result shown in the status line.
     QString statusMessage() const;
 
@@ -95,6 +98,7 @@ private:
 
     PreviewToolBar *m_toolBar = nullptr;
     QLabel *m_noticeBar = nullptr;
+    QLabel *m_programNotice = nullptr;
     PreviewPageView *m_view = nullptr;
     QLabel *m_pageStatus = nullptr;
     QLabel *m_preparingLabel = nullptr;

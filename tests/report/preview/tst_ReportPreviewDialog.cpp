@@ -58,6 +58,7 @@ private slots:
     void emptyReportShowsWhy_data();
     void emptyReportShowsWhy();
     void skippedPartsAreListedAndTheRestPrints();
+    void commandNoticesStayOverThePages();
     void preparationErrorIsShownAndCloses();
     void closingWhilePreparingStopsIt();
     void exportsWriteFiles();
@@ -241,6 +242,27 @@ void TestReportPreviewDialog::skippedPartsAreListedAndTheRestPrints()
     ReportPreviewDialog without(plain.reportTemplate, plain.context, QString());
     QVERIFY(showAndPrepare(without));
     QVERIFY(without.skippedNotice().isEmpty());
+}
+
+void TestReportPreviewDialog::commandNoticesStayOverThePages()
+{
+    PreviewFixture fixture(10);
+    fixture.context.addNotice(u"Birinci uyarı."_s);
+    fixture.context.addNotice(u"İkinci uyarı."_s);
+    ReportPreviewDialog dialog(fixture.reportTemplate, fixture.context, QString());
+    QVERIFY(showAndPrepare(dialog));
+    QCOMPARE(dialog.programNotice(), u"Birinci uyarı.\nİkinci uyarı."_s);
+    QVERIFY(dialog.skippedNotice().isEmpty());
+    QCOMPARE(dialog.preparedReport().pages.size(), fixture.prepared().pages.size());
+
+    // Preparing again (after the designer) keeps the warning in view.
+    dialog.prepare();
+    QCOMPARE(dialog.programNotice(), u"Birinci uyarı.\nİkinci uyarı."_s);
+
+    PreviewFixture plain(10);
+    ReportPreviewDialog without(plain.reportTemplate, plain.context, QString());
+    QVERIFY(showAndPrepare(without));
+    QVERIFY(without.programNotice().isEmpty());
 }
 
 void TestReportPreviewDialog::preparationErrorIsShownAndCloses()
