@@ -108,6 +108,18 @@ QString reportText(const PreparedReport &report)
     return pages.join(u'\n');
 }
 
+// The texts a band printed, told by where they lie.
+QList<PreparedText> textsOf(const PreparedPage &page, const PreparedBand &band)
+{
+    QList<PreparedText> texts;
+    for (const PreparedText &text : page.texts) {
+        const double middle = text.rect.center().y();
+        if (middle >= band.top && middle < band.top + band.height)
+            texts.append(text);
+    }
+    return texts;
+}
+
 QString templatePath(const QString &file)
 {
     return QDir(templateFolder).filePath(file);
@@ -464,29 +476,44 @@ void TestShippedTemplates::strikesOutAnEmptySecondGuarantor()
     const PreparedReport one = print(file, layout, SampleData::LongWithoutSecondGuarantor);
     QCOMPARE(one.pages.size(), both.pages.size());
     QVERIFY(!reportText(both).contains(noGuarantor));
+    const QString second = NotePrintSample::secondGuarantor(SampleData::Long);
     for (qsizetype at = 0; at < one.pages.size(); ++at) {
         const PreparedPage &struck = one.pages.at(at);
         const PreparedPage &full = both.pages.at(at);
         QVERIFY2(pageText(struck).contains(noGuarantor), qPrintable(u"page %1"_s.arg(at + 1)));
-        // The block: where the struck texts and the texts that changed with
-        // the guarantor lie.
-        QRectF block;
-        for (const PreparedText &text : struck.texts) {
-            if (isStrike(text.text))
-                block |= text.rect;
-        }
-        for (const PreparedText &text : full.texts) {
-            const bool kept = std::any_of(struck.texts.cbegin(), struck.texts.cend(), [&](const PreparedText &other) {
-                return other.rect == text.rect && other.text == text.text;
+        QCOMPARE(struck.bands.size(), full.bands.size());
+        for (qsizetype band = 0; band < full.bands.size(); ++band) {
+            const QList<PreparedText> fullTexts = textsOf(full, full.bands.at(band));
+            const QList<PreparedText> struckTexts = textsOf(struck, struck.bands.at(band));
+            const bool namesSecond = std::any_of(fullTexts.cbegin(), fullTexts.cend(), [&](const PreparedText &text) {
+                return text.text.contains(second);
             });
-            if (!kept)
-                block |= text.rect;
-        }
-        const QRectF inside = block.adjusted(1, 1, -1, -1);
-        for (const PreparedText &text : struck.texts) {
-            if (text.text.trimmed().isEmpty() || isStrike(text.text))
+            if (!namesSecond)
                 continue;
-            QVERIFY2(!inside.intersects(text.rect), qPrintable(u"page %1: %2"_s.arg(at + 1).arg(text.text)));
+            const QString where = u"page %1 band %2"_s.arg(at + 1).arg(full.bands.at(band).name);
+            QVERIFY2(std::any_of(struckTexts.cbegin(), struckTexts.cend(),
+                                 [](const PreparedText &text) { return text.text.contains(noGuarantor); }),
+                     qPrintable(where));
+            // The block: where the struck texts and the texts that changed
+            // with the guarantor lie.
+            QRectF block;
+            for (const PreparedText &text : struckTexts) {
+                if (isStrike(text.text))
+                    block |= text.rect;
+            }
+            for (const PreparedText &text : fullTexts) {
+                const bool kept = std::any_of(struckTexts.cbegin(), struckTexts.cend(), [&](const PreparedText &other) {
+                    return other.rect == text.rect && other.text == text.text;
+                });
+                if (!kept)
+                    block |= text.rect;
+            }
+            const QRectF inside = block.adjusted(1, 1, -1, -1);
+            for (const PreparedText &text : struckTexts) {
+                if (text.text.trimmed().isEmpty() || isStrike(text.text))
+                    continue;
+                QVERIFY2(!inside.intersects(text.rect), qPrintable(where + u": "_s + text.text));
+            }
         }
     }
 }
