@@ -1,5 +1,5 @@
 // The note templates the program ships, printed over a realistic selection
-// of three notes. Set SENET_TEMPLATE_PNG_DIR to a folder to get every
+// of three notes and over the longest values real cards hold. Set SENET_TEMPLATE_PNG_DIR to a folder to get every
 // template's pages as PNG pictures there, to look at them.
 
 #include "NotePrintSample.h"
@@ -8,6 +8,7 @@
 #include "printing/AmountInWords.h"
 #include "printing/ReportBindingNames.h"
 #include "report/engine/ReportEngine.h"
+#include "report/export/PdfExporter.h"
 #include "report/export/PngExporter.h"
 #include "report/expression/ReportEvaluationContext.h"
 #include "report/template/Fr3Reader.h"
@@ -15,8 +16,14 @@
 #include "report/template/TemplateUsage.h"
 
 #include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -59,6 +66,32 @@ bool printsWording(Layout layout)
     return layout != Layout::PrePrinted && layout != Layout::PrePrintedForeign;
 }
 
+// The layouts that print a note's own promise to pay.
+bool printsNoteWording(Layout layout)
+{
+    return layout == Layout::Notes || layout == Layout::ForeignNotes || layout == Layout::ContractWithNote;
+}
+
+// An empty guarantor's block is struck out with these texts alone.
+const QString noGuarantor = u"KEFİL YOKTUR"_s;
+
+bool isStrike(const QString &text)
+{
+    static const QRegularExpression crosses(u"^\\s*X( X){2,}\\s*$"_s);
+    return text.trimmed() == noGuarantor || crosses.match(text).hasMatch();
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(QRegularExpression(u"\\s+"_s));
+    return text;
+}
+
+QString inWords(Layout layout, double amount)
+{
+    return isForeign(layout) ? Tutar_Yazi_Doviz(0, amount) : Tutar_Yazi(0, amount);
+}
+
 QString pageText(const PreparedPage &page)
 {
     QStringList texts;
@@ -75,6 +108,18 @@ QString reportText(const PreparedReport &report)
     return pages.join(u'\n');
 }
 
+// The texts a band printed, told by where they lie.
+QList<PreparedText> textsOf(const PreparedPage &page, const PreparedBand &band)
+{
+    QList<PreparedText> texts;
+    for (const PreparedText &text : page.texts) {
+        const double middle = text.rect.center().y();
+        if (middle >= band.top && middle < band.top + band.height)
+            texts.append(text);
+    }
+    return texts;
+}
+
 QString templatePath(const QString &file)
 {
     return QDir(templateFolder).filePath(file);
@@ -83,6 +128,8 @@ QString templatePath(const QString &file)
 } // namespace
 
 Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(SampleData)
+Q_DECLARE_METATYPE(NoteForm)
 
 class TestShippedTemplates : public QObject
 {
@@ -104,11 +151,30 @@ private slots:
     void printsTheTotalOfTheSelection();
     void keepsEveryTextInsideItsBox_data() { catalogue(); }
     void keepsEveryTextInsideItsBox();
+    void keepsLongTextsInsideTheirBoxes_data();
+    void keepsLongTextsInsideTheirBoxes();
+    void printsEveryAmountInWordsWhole_data() { catalogue({}, {{"long", SampleData::Long, NoteForm::Order}}); }
+    void printsEveryAmountInWordsWhole();
+    void keepsTheLogoInProportion_data();
+    void keepsTheLogoInProportion();
+    void strikesOutAnEmptySecondGuarantor_data() { catalogue(); }
+    void strikesOutAnEmptySecondGuarantor();
+    void wordsTheNoteAsItsFormSays_data();
+    void wordsTheNoteAsItsFormSays();
 
 private:
-    // The shipped templates, or those of the layouts wanted.
-    void catalogue(const std::function<bool(Layout)> &wanted = {});
-    PreparedReport print(const QString &file, Layout layout);
+    struct Variant
+    {
+        const char *name;
+        SampleData data;
+        NoteForm form;
+    };
+
+    // The shipped templates, or those of the layouts wanted; with variants,
+    // each template once over each of them.
+    void catalogue(const std::function<bool(Layout)> &wanted = {}, const QList<Variant> &variants = {});
+    PreparedReport print(const QString &file, Layout layout, SampleData data = SampleData::Ordinary,
+                         NoteForm form = NoteForm::Order);
 
     std::unique_ptr<ProgramColumns> m_columns;
 };
@@ -118,21 +184,31 @@ void TestShippedTemplates::initTestCase()
     m_columns = std::make_unique<ProgramColumns>();
 }
 
-void TestShippedTemplates::catalogue(const std::function<bool(Layout)> &wanted)
+void TestShippedTemplates::catalogue(const std::function<bool(Layout)> &wanted, const QList<Variant> &variants)
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Layout>("layout");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QSizeF>("paper"); // millimetres, as the page lies
     QTest::addColumn<int>("logos");
+    if (!variants.isEmpty()) {
+        QTest::addColumn<SampleData>("data");
+        QTest::addColumn<NoteForm>("form");
+    }
 
     const QSizeF a4(210, 297);
     const QSizeF a5Landscape(210, 148);
     const QSizeF continuousForm(240, 140);
     const QSizeF printedForm(210, 99);
     const auto row = [&](const char *file, Layout layout, int pages, QSizeF paper, int logos = 0) {
-        if (!wanted || wanted(layout))
+        if (wanted && !wanted(layout))
+            return;
+        if (variants.isEmpty())
             QTest::newRow(file) << QString::fromLatin1(file) << layout << pages << paper << logos;
+        for (const Variant &variant : variants) {
+            QTest::addRow("%s %s", file, variant.name)
+                << QString::fromLatin1(file) << layout << pages << paper << logos << variant.data << variant.form;
+        }
     };
     row("Senet_A4.fr3", Layout::Notes, 3, a4);
     row("Senet_A4_Resimli.fr3", Layout::Notes, 3, a4, 3);
@@ -161,10 +237,10 @@ void TestShippedTemplates::catalogue(const std::function<bool(Layout)> &wanted)
     row("Sozlesme2.fr3", Layout::ContractWithNote, 1, a4);
 }
 
-PreparedReport TestShippedTemplates::print(const QString &file, Layout layout)
+PreparedReport TestShippedTemplates::print(const QString &file, Layout layout, SampleData data, NoteForm form)
 {
     const ReportTemplate loaded = Fr3Reader::load(templatePath(file));
-    NotePrintSample sample(*m_columns, isForeign(layout) ? u"USD"_s : u"TL"_s);
+    NotePrintSample sample(*m_columns, isForeign(layout) ? u"USD"_s : u"TL"_s, data, form);
     ReportEvaluationContext context;
     sample.bindTo(context);
     context.system().date = QDate(2026, 12, 13);
@@ -296,6 +372,184 @@ void TestShippedTemplates::keepsEveryTextInsideItsBox()
     for (const TextOverflow &overflow : report.overflows)
         overflowing.append(u"page %1 %2.%3: %4"_s.arg(overflow.page).arg(overflow.band, overflow.object, overflow.text));
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
+}
+
+void TestShippedTemplates::keepsLongTextsInsideTheirBoxes_data()
+{
+    catalogue({}, {{"long", SampleData::Long, NoteForm::Order},
+                   {"long without second guarantor", SampleData::LongWithoutSecondGuarantor, NoteForm::Order},
+                   {"long named", SampleData::Long, NoteForm::Named}});
+}
+
+// A 60-character title, a 100-character address, the largest amount in
+// words: all fit their boxes, shrunk or wrapped, but never cut.
+void TestShippedTemplates::keepsLongTextsInsideTheirBoxes()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    QFETCH(SampleData, data);
+    QFETCH(NoteForm, form);
+    const PreparedReport report = print(file, layout, data, form);
+    const QString pictureFolder = qEnvironmentVariable("SENET_TEMPLATE_PNG_DIR");
+    if (!pictureFolder.isEmpty() && QDir().mkpath(pictureFolder)) {
+        PngExporter::write(report, QDir(pictureFolder).filePath(QFileInfo(file).completeBaseName() + u'-'
+                                                                 + QString::fromLatin1(QTest::currentDataTag())
+                                                                       .section(u' ', 1)
+                                                                       .replace(u' ', u'-')));
+    }
+    QStringList overflowing;
+    for (const TextOverflow &overflow : report.overflows)
+        overflowing.append(u"page %1 %2.%3: %4"_s.arg(overflow.page).arg(overflow.band, overflow.object, overflow.text));
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
+    for (const PreparedPage &page : report.pages) {
+        const QRectF sheet(QPointF(0, 0), page.size);
+        for (const PreparedText &text : page.texts)
+            QVERIFY2(sheet.contains(text.clip), qPrintable(text.text));
+    }
+}
+
+// What a reader of the printed page sees: the words of every amount, found
+// in the PDF's text however the lines broke them.
+void TestShippedTemplates::printsEveryAmountInWordsWhole()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    QFETCH(SampleData, data);
+    const QString pdfToText = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdfToText.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(u"note.pdf"_s);
+    PdfExporter::write(print(file, layout, data), pdf);
+    QProcess process;
+    process.start(pdfToText, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString printed = withoutSpaces(QString::fromUtf8(process.readAllStandardOutput()));
+    QStringList amounts;
+    if (printsEachNote(layout)) {
+        for (const SampleNote &note : NotePrintSample::notes(data))
+            amounts.append(inWords(layout, note.amount));
+    } else {
+        amounts.append(inWords(layout, NotePrintSample::total(data)));
+    }
+    for (const QString &words : amounts)
+        QVERIFY2(printed.contains(withoutSpaces(words)), qPrintable(words));
+}
+
+void TestShippedTemplates::keepsTheLogoInProportion_data()
+{
+    catalogue([](Layout layout) { return printsEachNote(layout); });
+}
+
+void TestShippedTemplates::keepsTheLogoInProportion()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    QFETCH(int, logos);
+    if (logos == 0)
+        QSKIP("this layout prints no logo");
+    const PreparedReport report = print(file, layout);
+    int seen = 0;
+    for (const PreparedPage &page : report.pages) {
+        for (const PreparedPicture &picture : page.pictures) {
+            const QImage image = QImage::fromData(picture.image);
+            QVERIFY(!image.isNull());
+            const double imageAspect = double(image.width()) / image.height();
+            const double printedAspect = picture.rect.width() / picture.rect.height();
+            QVERIFY2(qAbs(printedAspect / imageAspect - 1.0) <= 0.01,
+                     qPrintable(u"printed %1, image %2"_s.arg(printedAspect).arg(imageAspect)));
+            ++seen;
+        }
+    }
+    QCOMPARE(seen, logos);
+}
+
+// A blank guarantor block invites someone to sign it later: an empty second
+// guarantor's block is struck out, its labels gone.
+void TestShippedTemplates::strikesOutAnEmptySecondGuarantor()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    const PreparedReport both = print(file, layout, SampleData::Long);
+    const PreparedReport one = print(file, layout, SampleData::LongWithoutSecondGuarantor);
+    QCOMPARE(one.pages.size(), both.pages.size());
+    QVERIFY(!reportText(both).contains(noGuarantor));
+    const QString second = NotePrintSample::secondGuarantor(SampleData::Long);
+    for (qsizetype at = 0; at < one.pages.size(); ++at) {
+        const PreparedPage &struck = one.pages.at(at);
+        const PreparedPage &full = both.pages.at(at);
+        QVERIFY2(pageText(struck).contains(noGuarantor), qPrintable(u"page %1"_s.arg(at + 1)));
+        QCOMPARE(struck.bands.size(), full.bands.size());
+        for (qsizetype band = 0; band < full.bands.size(); ++band) {
+            const QList<PreparedText> fullTexts = textsOf(full, full.bands.at(band));
+            const QList<PreparedText> struckTexts = textsOf(struck, struck.bands.at(band));
+            const bool namesSecond = std::any_of(fullTexts.cbegin(), fullTexts.cend(), [&](const PreparedText &text) {
+                return text.text.contains(second);
+            });
+            if (!namesSecond)
+                continue;
+            const QString where = u"page %1 band %2"_s.arg(at + 1).arg(full.bands.at(band).name);
+            QVERIFY2(std::any_of(struckTexts.cbegin(), struckTexts.cend(),
+                                 [](const PreparedText &text) { return text.text.contains(noGuarantor); }),
+                     qPrintable(where));
+            // The block: where the struck texts and the texts that changed
+            // with the guarantor lie.
+            QRectF block;
+            for (const PreparedText &text : struckTexts) {
+                if (isStrike(text.text))
+                    block |= text.rect;
+            }
+            for (const PreparedText &text : fullTexts) {
+                const bool kept = std::any_of(struckTexts.cbegin(), struckTexts.cend(), [&](const PreparedText &other) {
+                    return other.rect == text.rect && other.text == text.text;
+                });
+                if (!kept)
+                    block |= text.rect;
+            }
+            const QRectF inside = block.adjusted(1, 1, -1, -1);
+            for (const PreparedText &text : struckTexts) {
+                if (text.text.trimmed().isEmpty() || isStrike(text.text))
+                    continue;
+                QVERIFY2(!inside.intersects(text.rect), qPrintable(where + u": "_s + text.text));
+            }
+        }
+    }
+}
+
+void TestShippedTemplates::wordsTheNoteAsItsFormSays_data()
+{
+    catalogue(printsNoteWording, {{"order", SampleData::Ordinary, NoteForm::Order},
+                                  {"named", SampleData::Ordinary, NoteForm::Named}});
+}
+
+// An order note passes by endorsement; a named note pays only its payee and
+// must not say otherwise anywhere on the page.
+void TestShippedTemplates::wordsTheNoteAsItsFormSays()
+{
+    QFETCH(QString, file);
+    QFETCH(Layout, layout);
+    QFETCH(NoteForm, form);
+    const PreparedReport order = print(file, layout);
+    const bool subtitled = reportText(order).contains(u"(Emre Muharrer Senet)"_s);
+    const PreparedReport report = print(file, layout, SampleData::Ordinary, form);
+    for (const PreparedPage &page : report.pages) {
+        const QString text = pageText(page);
+        QVERIFY(text.contains(u"bono"_s, Qt::CaseInsensitive));
+        QVERIFY(text.contains(NotePrintSample::payee()));
+        if (form == NoteForm::Order) {
+            QVERIFY(text.contains(u"veya emrühavalesine"_s));
+            QVERIFY(!text.contains(u"nama yazılı"_s, Qt::CaseInsensitive));
+            continue;
+        }
+        QVERIFY(text.contains(u"nama yazılı"_s));
+        QVERIFY(text.contains(u"Bu senet nama yazılıdır; emre yazılı değildir."_s));
+        QVERIFY(!text.contains(u"emrühavale"_s, Qt::CaseInsensitive));
+        QVERIFY(!text.contains(u"emre muharrer"_s, Qt::CaseInsensitive));
+        if (subtitled)
+            QVERIFY(text.contains(u"(Nama Yazılı Senet)"_s));
+    }
 }
 
 QTEST_MAIN(TestShippedTemplates)
