@@ -39,7 +39,7 @@ enum class Layout {
     PrePrintedForeign,     // the same in the note's currency
     Schedule,              // the selected notes listed with their total
     Contract,              // a contract over the listed notes
-    ContractWithNote,      // a contract and one note for the total
+    ContractWithNote,      // a contract and, page by page, one note per selected note
 };
 
 const QString templateFolder = QStringLiteral(SENET_TEMPLATE_DIR);
@@ -234,7 +234,7 @@ void TestShippedTemplates::catalogue(const std::function<bool(Layout)> &wanted, 
     row("Sablon8.fr3", Layout::Notes, 2, QSizeF(148, 210));
     row("Sablon9.fr3", Layout::Notes, 1, a4);
     row("Sozlesme1.fr3", Layout::Contract, 1, a4);
-    row("Sozlesme2.fr3", Layout::ContractWithNote, 1, a4);
+    row("Sozlesme2.fr3", Layout::ContractWithNote, 4, a4);
 }
 
 PreparedReport TestShippedTemplates::print(const QString &file, Layout layout, SampleData data, NoteForm form)
@@ -353,12 +353,28 @@ void TestShippedTemplates::printsTheTotalOfTheSelection()
         QVERIFY2(all.contains(note.digits), qPrintable(note.digits));
         QVERIFY(all.contains(note.due.toString(u"dd.MM.yyyy"_s)));
     }
-    QCOMPARE(all.count(framed(NotePrintSample::totalDigits())), 1);
     QVERIFY(all.contains(Tutar_Yazi(0, NotePrintSample::total()).trimmed()));
+    if (layout == Layout::ContractWithNote) {
+        // An instalment sale needs a note per instalment: the contract is
+        // followed by each selected note, never by one note for the total.
+        QCOMPARE(all.count(framed(NotePrintSample::totalDigits())), 0);
+        QVERIFY(all.contains(NotePrintSample::totalDigits()));
+        for (const SampleNote &note : NotePrintSample::notes()) {
+            QCOMPARE(all.count(framed(note.digits)), 1);
+            QVERIFY2(all.contains(Tutar_Yazi(0, note.amount).trimmed()), qPrintable(note.digits));
+        }
+    } else {
+        QCOMPARE(all.count(framed(NotePrintSample::totalDigits())), 1);
+    }
     if (layout == Layout::Contract)
         QVERIFY(all.contains(u"muaccel"_s, Qt::CaseInsensitive));
-    if (layout == Layout::ContractWithNote)
+    if (layout == Layout::ContractWithNote) {
         QVERIFY(all.contains(u"bono"_s, Qt::CaseInsensitive));
+        QVERIFY(all.contains(u"bu sözleşmeye bağlı 3 adet bono"_s));
+    }
+    // Page numbers tell a reader that no page of the contract is missing.
+    if (layout == Layout::Contract || layout == Layout::ContractWithNote)
+        QVERIFY(all.contains(u"Sayfa 1 / "_s));
 }
 
 // The engine fits every text to its memo or reports it: nothing a note
