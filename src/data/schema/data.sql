@@ -113,7 +113,6 @@ CREATE TABLE SENET_AYAR (
     BEDEL      VARCHAR(20),
     MAHKEME    VARCHAR(100),
     KABUL      VARCHAR(10),
-    SENET_SEKLI VARCHAR(10),
     LOGO       BLOB SUB_TYPE BINARY,
     -- NULL or empty: order notes ("emre yazılı"); 'NAMA': named notes.
     SENET_SEKLI VARCHAR(10),
