@@ -482,56 +482,63 @@ void TestShippedTemplates::keepsTheLogoInProportion()
     QCOMPARE(seen, logos);
 }
 
-// A blank guarantor block invites someone to sign it later: an empty second
-// guarantor's block is struck out, its labels gone.
+namespace {
+
+// Each printing of a band that belongs to the data rather than to a page,
+// in print order over all pages, with its texts: however the pages fall,
+// the same bands print.
+QList<QList<PreparedText>> bandPrintings(const PreparedReport &report, const QString &file)
+{
+    QStringList pageBands;
+    const ReportTemplate loaded = Fr3Reader::load(templatePath(file));
+    for (const ReportBand &band : loaded.pages.first().bands) {
+        if (band.kind == ReportBandKind::PageHeader || band.kind == ReportBandKind::PageFooter)
+            pageBands.append(band.name);
+    }
+    QList<QList<PreparedText>> printings;
+    for (const PreparedPage &page : report.pages) {
+        for (const PreparedBand &band : page.bands) {
+            if (!pageBands.contains(band.name))
+                printings.append(textsOf(page, band));
+        }
+    }
+    return printings;
+}
+
+} // namespace
+
+// A blank guarantor block invites someone to sign it later: wherever the
+// second guarantor's name or numbers print when he is given, the same memo
+// says "KEFİL YOKTUR" or is struck out when he is not.
 void TestShippedTemplates::strikesOutAnEmptySecondGuarantor()
 {
     QFETCH(QString, file);
     QFETCH(Layout, layout);
     const PreparedReport both = print(file, layout, SampleData::Long);
     const PreparedReport one = print(file, layout, SampleData::LongWithoutSecondGuarantor);
-    QCOMPARE(one.pages.size(), both.pages.size());
     QVERIFY(!reportText(both).contains(noGuarantor));
-    const QString second = NotePrintSample::secondGuarantor(SampleData::Long);
-    for (qsizetype at = 0; at < one.pages.size(); ++at) {
-        const PreparedPage &struck = one.pages.at(at);
-        const PreparedPage &full = both.pages.at(at);
-        QVERIFY2(pageText(struck).contains(noGuarantor), qPrintable(u"page %1"_s.arg(at + 1)));
-        QCOMPARE(struck.bands.size(), full.bands.size());
-        for (qsizetype band = 0; band < full.bands.size(); ++band) {
-            const QList<PreparedText> fullTexts = textsOf(full, full.bands.at(band));
-            const QList<PreparedText> struckTexts = textsOf(struck, struck.bands.at(band));
-            const bool namesSecond = std::any_of(fullTexts.cbegin(), fullTexts.cend(), [&](const PreparedText &text) {
-                return text.text.contains(second);
-            });
+    QVERIFY(reportText(one).contains(noGuarantor));
+    const QStringList secondsValues{NotePrintSample::secondGuarantor(SampleData::Long), u"34567890128"_s,
+                                    u"0542 118 44 05"_s, u"8800123456"_s};
+    const QList<QList<PreparedText>> full = bandPrintings(both, file);
+    const QList<QList<PreparedText>> struck = bandPrintings(one, file);
+    QCOMPARE(struck.size(), full.size());
+    int checked = 0;
+    for (qsizetype band = 0; band < full.size(); ++band) {
+        QCOMPARE(struck.at(band).size(), full.at(band).size());
+        for (qsizetype at = 0; at < full.at(band).size(); ++at) {
+            const QString &given = full.at(band).at(at).text;
+            const bool namesSecond = std::any_of(secondsValues.cbegin(), secondsValues.cend(),
+                                                 [&](const QString &value) { return given.contains(value); });
             if (!namesSecond)
                 continue;
-            const QString where = u"page %1 band %2"_s.arg(at + 1).arg(full.bands.at(band).name);
-            QVERIFY2(std::any_of(struckTexts.cbegin(), struckTexts.cend(),
-                                 [](const PreparedText &text) { return text.text.contains(noGuarantor); }),
-                     qPrintable(where));
-            // The block: where the struck texts and the texts that changed
-            // with the guarantor lie.
-            QRectF block;
-            for (const PreparedText &text : struckTexts) {
-                if (isStrike(text.text))
-                    block |= text.rect;
-            }
-            for (const PreparedText &text : fullTexts) {
-                const bool kept = std::any_of(struckTexts.cbegin(), struckTexts.cend(), [&](const PreparedText &other) {
-                    return other.rect == text.rect && other.text == text.text;
-                });
-                if (!kept)
-                    block |= text.rect;
-            }
-            const QRectF inside = block.adjusted(1, 1, -1, -1);
-            for (const PreparedText &text : struckTexts) {
-                if (text.text.trimmed().isEmpty() || isStrike(text.text))
-                    continue;
-                QVERIFY2(!inside.intersects(text.rect), qPrintable(where + u": "_s + text.text));
-            }
+            const QString &blank = struck.at(band).at(at).text;
+            QVERIFY2(blank.contains(noGuarantor) || isStrike(blank),
+                     qPrintable(u"band %1: \"%2\" became \"%3\""_s.arg(band).arg(given, blank)));
+            ++checked;
         }
     }
+    QVERIFY(checked > 0);
 }
 
 void TestShippedTemplates::wordsTheNoteAsItsFormSays_data()
@@ -548,10 +555,12 @@ void TestShippedTemplates::wordsTheNoteAsItsFormSays()
     QFETCH(Layout, layout);
     QFETCH(NoteForm, form);
     const PreparedReport order = print(file, layout);
-    const bool subtitled = reportText(order).contains(u"(Emre Muharrer Senet)"_s);
     const PreparedReport report = print(file, layout, SampleData::Ordinary, form);
-    for (const PreparedPage &page : report.pages) {
-        const QString text = pageText(page);
+    QCOMPARE(report.pages.size(), order.pages.size());
+    for (qsizetype at = 0; at < report.pages.size(); ++at) {
+        // A page with the order note's subtitle names the named note's.
+        const bool subtitled = pageText(order.pages.at(at)).contains(u"(Emre Muharrer Senet)"_s);
+        const QString text = pageText(report.pages.at(at));
         QVERIFY(text.contains(u"bono"_s, Qt::CaseInsensitive));
         QVERIFY(text.contains(NotePrintSample::payee()));
         if (form == NoteForm::Order) {

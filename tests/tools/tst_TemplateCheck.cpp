@@ -18,7 +18,14 @@ struct Outcome
 
 Outcome runTool(const QStringList &arguments)
 {
+    // Checking a template lays its texts out in fonts, which starts Qt's GUI
+    // side; a desktop session gives it a runtime folder, so Qt has nothing to
+    // say on the error output.
+    static const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SENET_ARAC_PATH), QStringList{u"sablon-kontrol"_s} + arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -44,6 +51,8 @@ const QByteArray noteTemplate =
     R"(<TfrxMasterData Name="Veri" Top="20" DataSetName="fr_senet_tutar">)"
     R"(<TfrxMemoView Name="M1" Text="[Fr_Senet_Tutar.&quot;TUTAR&quot;] [SENET_YAZI] [Baslik] [Page#]"/>)"
     R"(<TfrxMemoView Name="M2" Text="[Musteriler.&quot;AD&quot;] [Indirim]"/>)"
+    R"(<TfrxMemoView Name="M3" Width="40" Height="16" Text="Düzenleme Tarihi ve Yeri"/>)"
+    R"(<TfrxMemoView Name="M4" Width="60" Height="16" ShrinkToFit="True" Text="Kefil Adı"/>)"
     R"(<TfrxRichView Name="Zengin"/></TfrxMasterData></TfrxReportPage></TfrxReport>)";
 
 } // namespace
@@ -75,6 +84,7 @@ void TestTemplateCheck::listsUsesAndMarksWhatIsNotProvided()
                                 u"Sistem değişkeni: Page#"_s,
                                 u"Atlanan: Şablonun betiği (PascalScript) çalıştırılmıyor."_s,
                                 u"Atlanan: biçimli metin (RTF) \"Zengin\" (TfrxRichView) gösterilmiyor ve yazdırılmıyor."_s,
+                                u"Sığmayan metin: Veri.M3: \"Düzenleme Tarihi ve Yeri\" kutusuna sığmıyor."_s,
                             }));
     QVERIFY(outcome.err.isEmpty());
 }

@@ -40,4 +40,6 @@ void PdfReportPresenter::present(ReportTemplate &reportTemplate, ReportEvaluatio
     PdfExporter::write(prepared, m_pdfFile);
     m_pageCount = int(prepared.pages.size());
     m_notices = context.notices();
+    for (const TextOverflow &overflow : prepared.overflows)
+        m_notices.append(overflow.description());
 }

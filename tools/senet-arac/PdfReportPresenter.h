@@ -8,8 +8,9 @@
 // Prepares the report a print command shows and writes it to a PDF file in
 // place of the preview. A missing template or a report that prints nothing
 // raises PrintFailure and writes no file, so a script never archives an
-// empty page as a note. The print command's notices are kept for the
-// script's output, since no preview shows them.
+// empty page as a note. The print command's notices, and the texts that
+// print cut at their boxes, are kept for the script's output, since no
+// preview shows them.
 class PdfReportPresenter : public ReportPresenter
 {
 public:

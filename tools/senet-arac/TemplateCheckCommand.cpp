@@ -3,6 +3,7 @@
 #include "CommandArguments.h"
 
 #include "printing/ReportBindingNames.h"
+#include "report/engine/FixedTextCheck.h"
 #include "report/template/Fr3Reader.h"
 #include "report/template/Fr3Writer.h"
 #include "report/template/TemplateUsage.h"
@@ -42,6 +43,8 @@ void TemplateCheckCommand::run(const QStringList &arguments)
         m_out << u"Sistem değişkeni: "_s << variable << u'\n';
     for (const SkippedPart &part : report.skippedParts)
         m_out << u"Atlanan: "_s << part.description << u'\n';
+    for (const TextOverflow &overflow : FixedTextCheck::of(report))
+        m_out << u"Sığmayan metin: "_s << overflow.description() << u'\n';
 
     if (parsed.has(u"kaydet"_s)) {
         const QString target = parsed.text(u"kaydet"_s);

@@ -8,7 +8,8 @@ class QTextStream;
 //
 // Loads a report template and writes to `out`, one a line, the report
 // datasets, fields and variables it uses, marking those the program does not
-// provide, and the parts of it that are kept but neither run nor drawn. With
+// provide, the parts of it that are kept but neither run nor drawn, and the
+// fixed texts that do not fit their boxes (FixedTextCheck). With
 // --kaydet the template is written to CIKTI through our own writer. A template
 // that cannot be loaded or saved raises a TemplateError; a command line that
 // is not understood, a UsageError.

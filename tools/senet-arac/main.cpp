@@ -18,9 +18,11 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    // Printing lays text out in fonts, which takes Qt's GUI side; it opens no
-    // window, so it runs offscreen unless told otherwise.
-    const bool prints = argc > 1 && std::strcmp(argv[1], "yazdir") == 0;
+    // Printing, and checking whether a template's texts fit, lay text out in
+    // fonts, which takes Qt's GUI side; neither opens a window, so they run
+    // offscreen unless told otherwise.
+    const bool prints =
+        argc > 1 && (std::strcmp(argv[1], "yazdir") == 0 || std::strcmp(argv[1], "sablon-kontrol") == 0);
     if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;

@@ -27,9 +27,19 @@ namespace {
 
 constexpr double pointsPerPixel = 72.0 / 96.0;
 
+int pointSize(double pixels)
+{
+    return int(std::lround(pixels * pointsPerPixel));
+}
+
 int pointSize(const ReportFont &font)
 {
-    return int(std::lround(font.pixelSize() * pointsPerPixel));
+    return pointSize(font.pixelSize());
+}
+
+int pixelSize(int points)
+{
+    return int(std::lround(points / pointsPerPixel));
 }
 
 double toMillimetres(double units)
@@ -75,6 +85,7 @@ ObjectPropertyEditor::ObjectPropertyEditor(DesignDocument &document, QWidget *pa
     buildFont();
     buildLayout();
     buildFrame();
+    buildPicture();
     buildFormat();
     layout->addStretch();
     alignLabels(*this);
@@ -192,10 +203,36 @@ void ObjectPropertyEditor::buildLayout()
     m_wordWrap = new QCheckBox(u"Sözcükleri alt satıra kaydır"_s, this);
     m_wordWrap->setObjectName(u"wordWrap"_s);
     form->addRow(QString(), m_wordWrap);
+    m_wordBreak = new QCheckBox(u"Satıra sığmayan sözcüğü böl"_s, this);
+    m_wordBreak->setObjectName(u"wordBreak"_s);
+    form->addRow(QString(), m_wordBreak);
+    m_shrinkToFit = new QCheckBox(u"Sığmayan yazıyı küçült"_s, this);
+    m_shrinkToFit->setObjectName(u"shrinkToFit"_s);
+    form->addRow(QString(), m_shrinkToFit);
+    m_shrinkMinSize = new QSpinBox(this);
+    m_shrinkMinSize->setObjectName(u"shrinkMinSize"_s);
+    m_shrinkMinSize->setRange(1, 72);
+    m_shrinkMinSize->setSuffix(u" pt"_s);
+    m_shrinkMinSize->setKeyboardTracking(false);
+    form->addRow(u"En küçük"_s, m_shrinkMinSize);
     m_stretch = new QComboBox(this);
     m_stretch->setObjectName(u"stretch"_s);
     m_stretch->addItems({u"Uzamaz"_s, u"Metin kadar uzar"_s, u"Bant boyunca uzar"_s});
     form->addRow(u"Uzama"_s, m_stretch);
+}
+
+void ObjectPropertyEditor::buildPicture()
+{
+    QFormLayout *form = addSection(u"Resim"_s, m_pictureSection);
+    m_pictureStretched = new QCheckBox(u"Kutuya göre ölçekle"_s, this);
+    m_pictureStretched->setObjectName(u"pictureStretched"_s);
+    form->addRow(QString(), m_pictureStretched);
+    m_keepAspectRatio = new QCheckBox(u"En-boy oranını koru"_s, this);
+    m_keepAspectRatio->setObjectName(u"keepAspectRatio"_s);
+    form->addRow(QString(), m_keepAspectRatio);
+    m_pictureCentered = new QCheckBox(u"Kutuda ortala"_s, this);
+    m_pictureCentered->setObjectName(u"pictureCentered"_s);
+    form->addRow(QString(), m_pictureCentered);
 }
 
 void ObjectPropertyEditor::buildFrame()
@@ -278,6 +315,25 @@ void ObjectPropertyEditor::connectEdits()
     connect(m_wordWrap, &QCheckBox::toggled, this, [this](bool on) {
         applyToSelection(u"Sözcük kaydırma"_s, [&](ReportObject &object) { object.wordWrap = on; });
     });
+    connect(m_wordBreak, &QCheckBox::toggled, this, [this](bool on) {
+        applyToSelection(u"Sözcük bölme"_s, [&](ReportObject &object) { object.wordBreak = on; });
+    });
+    connect(m_shrinkToFit, &QCheckBox::toggled, this, [this](bool on) {
+        applyToSelection(u"Sığdırmak için küçültme"_s, [&](ReportObject &object) { object.shrinkToFit = on; });
+    });
+    connect(m_shrinkMinSize, &QSpinBox::valueChanged, this, [this](int points) {
+        applyToSelection(u"En küçük yazı boyutu"_s,
+                         [&](ReportObject &object) { object.shrinkMinSize = pixelSize(points); });
+    });
+    connect(m_pictureStretched, &QCheckBox::toggled, this, [this](bool on) {
+        applyToSelection(u"Resmi ölçekleme"_s, [&](ReportObject &object) { object.pictureStretched = on; });
+    });
+    connect(m_keepAspectRatio, &QCheckBox::toggled, this, [this](bool on) {
+        applyToSelection(u"En-boy oranı"_s, [&](ReportObject &object) { object.keepAspectRatio = on; });
+    });
+    connect(m_pictureCentered, &QCheckBox::toggled, this, [this](bool on) {
+        applyToSelection(u"Resmi ortalama"_s, [&](ReportObject &object) { object.pictureCentered = on; });
+    });
     connect(m_stretch, &QComboBox::currentIndexChanged, this, [this](int index) {
         applyToSelection(u"Uzama"_s, [&](ReportObject &object) { object.stretchMode = StretchMode(index); });
     });
@@ -319,6 +375,7 @@ void ObjectPropertyEditor::refresh()
     m_fontSection->setVisible(memo);
     m_layoutSection->setVisible(memo);
     m_formatSection->setVisible(memo);
+    m_pictureSection->setVisible(object->kind == ReportObjectKind::Picture);
     m_name->setText(object->name);
     m_name->setEnabled(selection.size() == 1);
     m_left->setValue(toMillimetres(object->geometry.left()));
@@ -334,6 +391,14 @@ void ObjectPropertyEditor::refresh()
     m_horizontal->setCurrentIndex(int(object->horizontalAlignment));
     m_vertical->setCurrentIndex(int(object->verticalAlignment));
     m_wordWrap->setChecked(object->wordWrap);
+    m_wordBreak->setChecked(object->wordBreak);
+    m_shrinkToFit->setChecked(object->shrinkToFit);
+    m_shrinkMinSize->setValue(pointSize(object->shrinkMinSize));
+    m_shrinkMinSize->setEnabled(object->shrinkToFit);
+    m_pictureStretched->setChecked(object->pictureStretched);
+    m_keepAspectRatio->setChecked(object->keepAspectRatio);
+    m_keepAspectRatio->setEnabled(object->pictureStretched);
+    m_pictureCentered->setChecked(object->pictureCentered);
     m_stretch->setCurrentIndex(int(object->stretchMode));
     m_frameLeft->setChecked(object->frame.has(ReportFrame::Left));
     m_frameRight->setChecked(object->frame.has(ReportFrame::Right));

@@ -38,6 +38,7 @@ private:
     void buildFont();
     void buildLayout();
     void buildFrame();
+    void buildPicture();
     void buildFormat();
     void connectEdits();
 
@@ -54,6 +55,7 @@ private:
     QWidget *m_fontSection = nullptr;
     QWidget *m_layoutSection = nullptr;
     QWidget *m_formatSection = nullptr;
+    QWidget *m_pictureSection = nullptr;
     QLineEdit *m_name = nullptr;
     QDoubleSpinBox *m_left = nullptr;
     QDoubleSpinBox *m_top = nullptr;
@@ -68,6 +70,12 @@ private:
     QComboBox *m_horizontal = nullptr;
     QComboBox *m_vertical = nullptr;
     QCheckBox *m_wordWrap = nullptr;
+    QCheckBox *m_wordBreak = nullptr;
+    QCheckBox *m_shrinkToFit = nullptr;
+    QSpinBox *m_shrinkMinSize = nullptr;
+    QCheckBox *m_pictureStretched = nullptr;
+    QCheckBox *m_keepAspectRatio = nullptr;
+    QCheckBox *m_pictureCentered = nullptr;
     QComboBox *m_stretch = nullptr;
     QCheckBox *m_frameLeft = nullptr;
     QCheckBox *m_frameRight = nullptr;

@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double gapX = 2.0;
-constexpr double gapY = 1.0;
-
 QVariant boundValue(const ReportObject &object, const ReportEvaluationContext &context)
 {
     if (object.dataSetName.isEmpty() || object.dataField.isEmpty())
@@ -32,11 +29,6 @@ QString memoText(const ReportObject &object, const MemoText &text, const ReportE
     if (object.text.isEmpty())
         return ReportDisplayFormatter::format(boundValue(object, context), object.displayFormat);
     return text.evaluate(context, object.displayFormat);
-}
-
-QRectF innerRect(const QRectF &box)
-{
-    return box.adjusted(gapX, gapY, -gapX, -gapY);
 }
 
 void drawBox(RenderedBand &out, const ReportObject &object, const QRectF &box)
@@ -74,11 +66,11 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         }
         const bool growsDown = band.stretched && object.stretchMode == StretchMode::ActualHeight;
         fitted[i] = MemoTextFit::fit(object, FontMapping::font(object.font), texts[i],
-                                     innerRect(object.geometry).size(), growsDown);
+                                     MemoTextFit::innerRect(object.geometry).size(), growsDown);
         if (!fitted[i].fits)
             out.overflows.append({0, band.name, object.name, texts[i]});
         if (growsDown) {
-            boxes[i].setHeight(qMax(object.geometry.height(), fitted[i].height + 2 * gapY));
+            boxes[i].setHeight(qMax(object.geometry.height(), fitted[i].height + 2 * MemoTextFit::gapY));
             out.height = qMax(out.height, boxes[i].bottom());
         }
     }
@@ -91,7 +83,7 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         case ReportObjectKind::Memo:
         case ReportObjectKind::SystemMemo:
             drawBox(out, object, box);
-            out.texts.append({texts[i], innerRect(box), box, fitted[i].font, object.font.color.toColor(),
+            out.texts.append({texts[i], MemoTextFit::innerRect(box), box, fitted[i].font, object.font.color.toColor(),
                               object.horizontalAlignment, object.verticalAlignment, fitted[i].wrap});
             break;
         case ReportObjectKind::Shape:

@@ -3,6 +3,7 @@
 #include "TextWrap.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -23,6 +24,11 @@ struct FittedText
 class MemoTextFit
 {
 public:
+    // Memos keep this gap between their box and their text.
+    static constexpr double gapX = 2.0;
+    static constexpr double gapY = 1.0;
+    static QRectF innerRect(const QRectF &box) { return box.adjusted(gapX, gapY, -gapX, -gapY); }
+
     // `room` is the memo's inner box; `growsDown`: the memo stretches, so
     // only the width binds.
     static FittedText fit(const ReportObject &object, const QFont &font, const QString &text, const QSizeF &room,

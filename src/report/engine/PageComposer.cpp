@@ -7,6 +7,14 @@
 
 #include <utility>
 
+namespace {
+
+// Bands sized to fill the page exactly come out a hair taller or shorter
+// through millimetre conversions; so much is no reason to break.
+constexpr double tolerance = 0.01;
+
+} // namespace
+
 PageComposer::PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report,
                            std::function<void()> breakPage)
     : m_breakPage(std::move(breakPage))
@@ -60,7 +68,7 @@ void PageComposer::endKeepTogether()
     for (const RenderedBand &band : kept)
         height += band.height;
     // A first band that starts a page of its own breaks when it is placed.
-    if (m_hasContent && m_y + height > m_bodyBottom && !kept.empty() && !kept.front().startNewPage)
+    if (m_hasContent && m_y + height > m_bodyBottom + tolerance && !kept.empty() && !kept.front().startNewPage)
         m_breakPage();
     for (const RenderedBand &band : kept)
         placeNow(band);
@@ -70,11 +78,11 @@ void PageComposer::placeNow(const RenderedBand &band)
 {
     // A band that fits a page goes whole onto the next page when it does not
     // fit here; a taller one starts where it is and goes on over the pages.
-    const bool fitsAPage = band.height <= m_bodyBottom - m_contentTop;
-    if (m_hasContent && (band.startNewPage || (fitsAPage && m_y + band.height > m_bodyBottom)))
+    const bool fitsAPage = band.height <= m_bodyBottom - m_contentTop + tolerance;
+    if (m_hasContent && (band.startNewPage || (fitsAPage && m_y + band.height > m_bodyBottom + tolerance)))
         m_breakPage();
     RenderedBand rest = band;
-    while (m_y + rest.height > m_bodyBottom && m_y < m_bodyBottom) {
+    while (m_y + rest.height > m_bodyBottom + tolerance && m_y < m_bodyBottom) {
         auto [above, below] = BandSplitter::split(rest, m_bodyBottom - m_y);
         // What cannot be split (a picture taller than a page) is cut at the
         // page's edge rather than moved on forever.

@@ -6,8 +6,11 @@
 // allows: printed, it is cut at the box.
 struct TextOverflow
 {
-    int page = 0; // from 1; 0 while the band waits for its page
+    int page = 0; // from 1; 0 where no page is meant (a template checked alone)
     QString band;
     QString object;
     QString text;
+
+    // One line for a person: where, and the start of the text.
+    QString description() const;
 };

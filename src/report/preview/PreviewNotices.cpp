@@ -18,6 +18,19 @@ QString PreviewNotices::skippedParts(const QList<SkippedPart> &parts)
     return lines.join(u'\n');
 }
 
+QString PreviewNotices::overflows(const QList<TextOverflow> &overflows)
+{
+    if (overflows.isEmpty())
+        return {};
+    QStringList lines{u"Bazı metinler kutularına sığmıyor ve kesik yazdırılır; şablonda kutuyu büyütün ya da "
+                      "yazıyı küçültün:"_s};
+    for (qsizetype i = 0; i < overflows.size() && i < listedOverflows; ++i)
+        lines.append(u"•  "_s + overflows.at(i).description());
+    if (overflows.size() > listedOverflows)
+        lines.append(u"…  ve %1 metin daha."_s.arg(overflows.size() - listedOverflows));
+    return lines.join(u'\n');
+}
+
 QString PreviewNotices::emptyReport(const QString &templateFile)
 {
     if (!templateFile.isEmpty() && !QFileInfo::exists(templateFile))

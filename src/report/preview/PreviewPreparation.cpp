@@ -15,7 +15,7 @@ PreviewPreparation::PreviewPreparation(const ReportTemplate &reportTemplate, Rep
 
 void PreviewPreparation::run(PreparedReport &report)
 {
-    report.pages.clear();
+    report = PreparedReport();
     m_running = true;
     m_stopRequested = false;
     const auto finish = qScopeGuard([this] { m_running = false; });

@@ -234,10 +234,10 @@ void ReportPreviewDialog::prepare()
     if (isPreparing())
         return;
     m_search.clear();
-    m_report.pages.clear();
+    m_report = PreparedReport();
     m_view->setReport(&m_report);
     m_view->setNotice({});
-    showSkippedParts();
+    showTemplateNotices();
     setPreparing(true);
     try {
         m_preparation->run(m_report);
@@ -258,6 +258,7 @@ void ReportPreviewDialog::prepare()
         return;
     m_view->pagesChanged();
     m_view->setNotice(m_report.pages.isEmpty() ? PreviewNotices::emptyReport(m_templateFile) : QString());
+    showTemplateNotices();
     showPages();
     emit preparationFinished();
 }
@@ -292,11 +293,13 @@ void ReportPreviewDialog::showPages()
     m_toolBar->lastPage->setEnabled(current + 1 < count);
 }
 
-void ReportPreviewDialog::showSkippedParts()
+void ReportPreviewDialog::showTemplateNotices()
 {
-    const QString skipped = PreviewNotices::skippedParts(m_template.skippedParts);
-    m_noticeBar->setText(skipped);
-    m_noticeBar->setVisible(!skipped.isEmpty());
+    QStringList notices{PreviewNotices::skippedParts(m_template.skippedParts),
+                        PreviewNotices::overflows(m_report.overflows)};
+    notices.removeAll(QString());
+    m_noticeBar->setText(notices.join(u'\n'));
+    m_noticeBar->setVisible(!notices.isEmpty());
 }
 
 void ReportPreviewDialog::showStatusMessage(const QString &text)

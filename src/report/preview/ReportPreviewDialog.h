@@ -79,7 +79,7 @@ private:
     void connectCommands();
     void setPreparing(bool preparing);
     void showPages();
-    void showSkippedParts();
+    void showTemplateNotices();
     void showStatusMessage(const QString &text);
     void printWithDialog();
     void printOnDefaultPrinter();

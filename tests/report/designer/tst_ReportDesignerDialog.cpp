@@ -41,6 +41,7 @@ private slots:
     void addedDataBandShowsKindNameAndDataset();
     void pageSetupSetsPaperAndMargins();
     void pictureFromFileIsKeptInObject();
+    void fitAndPictureSettingsAreSaved();
     void unreadablePictureIsRefused();
     void savedFileReadsBackWithMovedObjectAndEverythingElse();
     void closingAsksAboutUnsavedChanges_data();
@@ -343,6 +344,38 @@ void tst_ReportDesignerDialog::pictureFromFileIsKeptInObject()
     QVERIFY(dialog->save());
     const ReportTemplate saved = Fr3Reader::load(dialog->templateFile());
     QCOMPARE(ObjectEdits::find(saved.pages.first(), u"Picture1"_s)->picture.image, bytes);
+}
+
+// How a memo fits its text and how a picture fills its box are set in the
+// property panel and written to the file.
+void tst_ReportDesignerDialog::fitAndPictureSettingsAreSaved()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString file = m_session->dir.filePath(u"logo.png"_s);
+    QVERIFY(image.save(file));
+    ReportTemplate report = noteListTemplate();
+    auto dialog = m_session->open(report);
+
+    dialog->document().select({u"Tutar"_s});
+    tick(dialog->findChild<QCheckBox *>(u"wordBreak"_s));
+    tick(dialog->findChild<QCheckBox *>(u"shrinkToFit"_s));
+    dialog->findChild<QSpinBox *>(u"shrinkMinSize"_s)->setValue(7);
+    QVERIFY(dialog->addPicture(file));
+    dialog->document().select({u"Picture1"_s});
+    tick(dialog->findChild<QCheckBox *>(u"keepAspectRatio"_s));
+    tick(dialog->findChild<QCheckBox *>(u"pictureCentered"_s));
+    QVERIFY(dialog->save());
+
+    const ReportTemplate saved = Fr3Reader::load(dialog->templateFile());
+    const ReportObject *amount = ObjectEdits::find(saved.pages.first(), u"Tutar"_s);
+    QVERIFY(amount->wordBreak);
+    QVERIFY(amount->shrinkToFit);
+    QCOMPARE(amount->shrinkMinSize, 9); // 7 points in pixels
+    const ReportObject *picture = ObjectEdits::find(saved.pages.first(), u"Picture1"_s);
+    QVERIFY(picture->pictureStretched);
+    QVERIFY(!picture->keepAspectRatio);
+    QVERIFY(picture->pictureCentered);
 }
 
 void tst_ReportDesignerDialog::unreadablePictureIsRefused()

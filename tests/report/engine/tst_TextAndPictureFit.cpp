@@ -1,6 +1,7 @@
 #include "../ReportBuilder.h"
 #include "../TestPictures.h"
 
+#include "report/engine/FixedTextCheck.h"
 #include "report/engine/MemoTextLayout.h"
 #include "report/engine/ReportEngine.h"
 #include "report/expression/ReportEvaluationContext.h"
@@ -53,6 +54,7 @@ private slots:
     void pictureIsPlacedInItsBox();
     void pictureThatIsNoImageIsLeftOut();
     void bandTallerThanAPageGoesOnOverThePages();
+    void fixedTextsAreCheckedWithoutData();
 };
 
 void TestTextAndPictureFit::textIsFittedOrReported_data()
@@ -232,6 +234,28 @@ void TestTextAndPictureFit::bandTallerThanAPageGoesOnOverThePages()
     // One frame, opened at each page's edge.
     QCOMPARE(frameTops, 1);
     QCOMPARE(frameBottoms, 1);
+}
+
+// Only fixed texts can be judged without data: a label too long for its box
+// is found, a field and a label that shrinks into its box are not.
+void TestTextAndPictureFit::fixedTextsAreCheckedWithoutData()
+{
+    ReportObject label = ReportBuilder::memo(u"Label"_s, 0, 40, u"Düzenleme Tarihi ve Yeri"_s);
+    ReportObject shrinking = ReportBuilder::memo(u"Shrinking"_s, 50, 90, u"Kefil Adı Soyadı"_s);
+    shrinking.shrinkToFit = true;
+    ReportObject field = ReportBuilder::memo(u"Field"_s, 150, 10, u"[Names.\"NAME\"]"_s);
+    ReportObject literal = ReportBuilder::memo(u"Literal"_s, 170, 20, u"[köşeli] ayraç"_s);
+    literal.allowExpressions = false;
+    ReportBuilder builder;
+    builder.band(ReportBandKind::ReportTitle, u"Title"_s, 20, {label, shrinking, field, literal});
+
+    const QList<TextOverflow> found = FixedTextCheck::of(builder.build());
+
+    QStringList names;
+    for (const TextOverflow &overflow : found)
+        names.append(overflow.object);
+    QVERIFY2(names == (QStringList{u"Label"_s, u"Literal"_s}), qPrintable(names.join(u' ')));
+    QCOMPARE(found.first().description(), u"Title.Label: \"Düzenleme Tarihi ve Yeri\" kutusuna sığmıyor."_s);
 }
 
 QTEST_MAIN(TestTextAndPictureFit)

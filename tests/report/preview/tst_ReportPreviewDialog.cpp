@@ -58,6 +58,7 @@ private slots:
     void emptyReportShowsWhy_data();
     void emptyReportShowsWhy();
     void skippedPartsAreListedAndTheRestPrints();
+    void textsCutAtTheirBoxesAreListed();
     void commandNoticesStayOverThePages();
     void preparationErrorIsShownAndCloses();
     void closingWhilePreparingStopsIt();
@@ -240,6 +241,25 @@ void TestReportPreviewDialog::skippedPartsAreListedAndTheRestPrints()
 
     PreviewFixture plain(10);
     ReportPreviewDialog without(plain.reportTemplate, plain.context, QString());
+    QVERIFY(showAndPrepare(without));
+    QVERIFY(without.skippedNotice().isEmpty());
+}
+
+// Ten rows whose text is wider than its memo: the first six are named with
+// their page, the rest counted.
+void TestReportPreviewDialog::textsCutAtTheirBoxesAreListed()
+{
+    PreviewFixture fixture(10);
+    fixture.reportTemplate.pages.first().bands.first().objects.first().geometry.setWidth(30);
+    ReportPreviewDialog dialog(fixture.reportTemplate, fixture.context, QString());
+    QVERIFY(showAndPrepare(dialog));
+    const QString notice = dialog.skippedNotice();
+    QVERIFY2(notice.contains(u"Sayfa 1, Rows.Text: \"Kayıt 1\" kutusuna sığmıyor."_s), qPrintable(notice));
+    QVERIFY2(notice.contains(u"…  ve 4 metin daha."_s), qPrintable(notice));
+    QCOMPARE(dialog.preparedReport().pages.size(), fixture.prepared().pages.size());
+
+    PreviewFixture fitting(10);
+    ReportPreviewDialog without(fitting.reportTemplate, fitting.context, QString());
     QVERIFY(showAndPrepare(without));
     QVERIFY(without.skippedNotice().isEmpty());
 }
