@@ -32,4 +32,5 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/bench_report_engine" --tekrar 5
 "$build/bench/bench_report_preview" --tekrar 5
 "$build/bench/bench_template_reader" --tekrar 5
+"$build/bench/bench_spreadsheet_export" --tekrar 3
 bench/note_print.sh "$build" 5

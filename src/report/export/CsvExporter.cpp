@@ -3,7 +3,7 @@
 #include "PreparedTextRows.h"
 #include "ReportExportError.h"
 #include "report/engine/PreparedReport.h"
-#include "report/template/Windows1254.h"
+#include "text/Windows1254.h"
 
 #include <QSaveFile>
 

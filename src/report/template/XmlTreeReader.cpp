@@ -1,7 +1,7 @@
 #include "XmlTreeReader.h"
 
 #include "TemplateError.h"
-#include "Windows1254.h"
+#include "text/Windows1254.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
