@@ -12,6 +12,7 @@
 #include "NotePrintMenu.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "lists/TFrm_Ortalama_Vade.h"
 #include "register/CollectionCommands.h"
 #include "register/DebtorCardTab.h"
 #include "register/NoteCommands.h"
@@ -191,6 +192,7 @@ void TFRMANAFORM::connectCommands()
     m_commands->connectCommand(u"Senet Ekle (Sıralı Senet)"_s,
                                [this] { TFrm_Taksit_Giris::openFor(m_data, this); });
     m_commands->connectCommand(u"Senet Ayarları"_s, [this] { showUpperTab(2); });
+    m_commands->connectCommand(u"Ortalama Vade Hesapla"_s, [this] { TFrm_Ortalama_Vade::openFor(this); });
     m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
     m_commands->connectCommand(u"Tavus Yazılım Web Sayfası"_s, &MainWindowHelpCommands::openWebSite);
     m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);
