@@ -36,6 +36,7 @@ int SenetProgram::run()
             mainWindow = std::make_unique<TFRMANAFORM>(companyData);
             mainWindow->connectNotePrinting(reports);
             mainWindow->show();
+            mainWindow->showStartupWindows();
         });
         const int result = login.exec();
         if (termination.isRequested())

@@ -13,12 +13,14 @@
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/TFrm_Ortalama_Vade.h"
+#include "lists/TFrm_Vadesi_Gelen.h"
 #include "register/CollectionCommands.h"
 #include "register/DebtorCardTab.h"
 #include "register/NoteCommands.h"
 #include "register/RegisterEditCycle.h"
 #include "register/SenetAyarlariTab.h"
 #include "register/TFrm_Taksit_Giris.h"
+#include "settings/FlagText.h"
 #include "settings/RegionalFormat.h"
 #include "ui/MessageService.h"
 #include "ui/grid/DataGrid.h"
@@ -75,6 +77,12 @@ void TFRMANAFORM::connectNotePrinting(TFrm_DataModule_Rapor &reports)
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
 {
     return window == StartupFlags::Window::DueNotes ? m_startupFlagTexts.first : m_startupFlagTexts.second;
+}
+
+void TFRMANAFORM::showStartupWindows()
+{
+    if (FlagText::isOn(startupFlagText(StartupFlags::Window::DueNotes)))
+        TFrm_Vadesi_Gelen::openFor(m_data, this);
 }
 
 void TFRMANAFORM::showUpperTab(int index)
@@ -193,6 +201,7 @@ void TFRMANAFORM::connectCommands()
                                [this] { TFrm_Taksit_Giris::openFor(m_data, this); });
     m_commands->connectCommand(u"Senet Ayarları"_s, [this] { showUpperTab(2); });
     m_commands->connectCommand(u"Ortalama Vade Hesapla"_s, [this] { TFrm_Ortalama_Vade::openFor(this); });
+    m_commands->connectCommand(u"Uyarılar"_s, [this] { TFrm_Vadesi_Gelen::openFor(m_data, this); });
     m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
     m_commands->connectCommand(u"Tavus Yazılım Web Sayfası"_s, &MainWindowHelpCommands::openWebSite);
     m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);

@@ -38,9 +38,11 @@ public:
     void connectNotePrinting(TFrm_DataModule_Rapor &reports);
 
     // The "acilis.ini" switch of a window that follows the login, as it was
-    // when this window was created. The due-notes and first-use windows it
-    // switches are not part of the program yet, so nothing opens for it.
+    // when this window was created.
     QString startupFlagText(StartupFlags::Window window) const;
+    // The login's last step once this window is shown: the windows switched
+    // on for the start open modally, one after the other.
+    void showStartupWindows();
 
     CommandMap *commands() const { return m_commands; }
     RegisterEditCycle *editCycle() const { return m_cycle; }
