@@ -12,6 +12,8 @@
 #include "NotePrintMenu.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "lists/AllNotesTab.h"
+#include "lists/DueNotesTab.h"
 #include "lists/TFrm_Ortalama_Vade.h"
 #include "lists/TFrm_Vadesi_Gelen.h"
 #include "register/CollectionCommands.h"
@@ -166,12 +168,32 @@ QTabWidget *TFRMANAFORM::createLowerTabs()
     m_lowerTabs->setObjectName(u"lowerTabs"_s);
     m_debtorList = new MainWindowDebtorList(&m_data.Ds_Senet_Borclu, m_lowerTabs);
     m_lowerTabs->addTab(m_debtorList, u"Senet Borçlu  Listesi"_s);
-    // The company-wide note lists come with the due-notes window.
-    for (const QString &title : {u"Vadesi Gelenler Senetler"_s, u"Senetlerin Tümü"_s}) {
-        const int index = m_lowerTabs->addTab(new QWidget(m_lowerTabs), title);
-        m_lowerTabs->setTabEnabled(index, false);
-    }
+    m_dueNotes = new DueNotesTab(&m_data.Ds_Vadesi_Gelen, m_lowerTabs);
+    m_lowerTabs->addTab(m_dueNotes, u"Vadesi Gelenler Senetler"_s);
+    m_allNotes = new AllNotesTab(&m_data.Ds_Tum_Senetler, m_lowerTabs);
+    m_lowerTabs->addTab(m_allNotes, u"Senetlerin Tümü"_s);
+    connect(m_dueNotes, &DueNotesTab::showRequested, this, [this] { showLowerTab(1); });
+    for (NoteListTab *list : {static_cast<NoteListTab *>(m_dueNotes), static_cast<NoteListTab *>(m_allNotes)})
+        connect(list, &NoteListTab::debtorChosen, this, &TFRMANAFORM::makeDebtorCurrent);
+    connect(m_lowerTabs, &QTabWidget::currentChanged, this, &TFRMANAFORM::visitLowerTab);
     return m_lowerTabs;
+}
+
+void TFRMANAFORM::visitLowerTab(int index)
+{
+    if (auto *list = qobject_cast<NoteListTab *>(m_lowerTabs->widget(index)))
+        list->visit();
+}
+
+void TFRMANAFORM::makeDebtorCurrent(const QVariant &debtorId)
+{
+    // Leaving the current debtor posts what is being typed into it.
+    try {
+        m_data.Tbl_Senet_Borclu.locate(u"ID"_s, debtorId);
+    } catch (const fb::Error &error) {
+        MessageService::show(this, error.message(), QGuiApplication::applicationDisplayName(),
+                             QMessageBox::Critical);
+    }
 }
 
 void TFRMANAFORM::connectCommands()

@@ -7,8 +7,10 @@
 
 #include <memory>
 
+class AllNotesTab;
 class CollectionCommands;
 class CommandMap;
+class DueNotesTab;
 class MainWindowDebtorList;
 class MainWindowDebtorPanel;
 class MainWindowNotesPage;
@@ -49,6 +51,8 @@ public:
     MainWindowDebtorPanel *debtorPanel() const { return m_debtorPanel; }
     MainWindowNotesPage *notesPage() const { return m_notesPage; }
     MainWindowDebtorList *debtorList() const { return m_debtorList; }
+    DueNotesTab *dueNotes() const { return m_dueNotes; }
+    AllNotesTab *allNotes() const { return m_allNotes; }
 
     // 0 "Senet Bilgileri", 1 "Sık Kullanılan Borçlu Bilgileri", 2 "Senet Ayarları".
     void showUpperTab(int index);
@@ -75,6 +79,8 @@ private:
     void connectCommands();
     void connectEditCycle();
     void placeOverWorkArea();
+    void visitLowerTab(int index);
+    void makeDebtorCurrent(const QVariant &debtorId);
     void openRegister();
     void exitProgram();
 
@@ -87,6 +93,8 @@ private:
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;
+    DueNotesTab *m_dueNotes = nullptr;
+    AllNotesTab *m_allNotes = nullptr;
     QTabWidget *m_upperTabs = nullptr;
     QTabWidget *m_lowerTabs = nullptr;
     QPair<QString, QString> m_startupFlagTexts; // due notes, first use

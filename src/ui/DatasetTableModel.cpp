@@ -124,6 +124,12 @@ bool DatasetTableModel::isNumeric(int column) const
 
 QString DatasetTableModel::displayText(int row, int column) const
 {
+    const QString text = formattedText(row, column);
+    return m_columns[column].valueCaptions.value(text, text);
+}
+
+QString DatasetTableModel::formattedText(int row, int column) const
+{
     const int field = m_fieldIndexes[column];
     const fb::RowView view = m_dataset->row(row);
     if (view.isNull(field))

@@ -42,6 +42,7 @@ private:
     void rowChanged(int row);
     int datasetRow(int modelRow) const;
     QString displayText(int datasetRow, int column) const;
+    QString formattedText(int datasetRow, int column) const;
     bool isNumeric(int column) const;
 
     // The dataset tells of a change after making it, while views must be

@@ -140,7 +140,7 @@ void TestMainWindow::captionAndTabs()
     QVERIFY(upper->isTabEnabled(0));
     QVERIFY(lower->isTabEnabled(0));
     QVERIFY(upper->isTabEnabled(1) && upper->isTabEnabled(2));
-    QVERIFY(!lower->isTabEnabled(1) && !lower->isTabEnabled(2));
+    QVERIFY(lower->isTabEnabled(1) && lower->isTabEnabled(2));
 }
 
 void TestMainWindow::onlyBuiltCommandsAreEnabled()
