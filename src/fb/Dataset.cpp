@@ -102,6 +102,11 @@ void Dataset::setParam(const QString &name, const QVariant &value)
     d->params.insert(name.toUpper(), value);
 }
 
+void Dataset::setFetchInSlices(int firstRows)
+{
+    d->firstRows = qMax(0, firstRows);
+}
+
 // --- opening ---
 
 void Dataset::open()
@@ -120,6 +125,7 @@ void Dataset::close()
 {
     if (d->state == State::Inactive)
         return;
+    d->stopFetching();
     d->stale = false;
     d->clearEdit();
     d->rows = std::make_unique<RowBuffer>();
@@ -136,6 +142,17 @@ void Dataset::close()
 Dataset::State Dataset::state() const
 {
     return d->state;
+}
+
+bool Dataset::isFetching() const
+{
+    return d->fetching;
+}
+
+void Dataset::fetchAll()
+{
+    if (d->fetching)
+        d->fetchMore(-1);
 }
 
 // --- navigation ---
@@ -178,6 +195,7 @@ void Dataset::last()
 {
     d->loadWhenStale();
     d->requireOpen();
+    fetchAll();
     d->leaveRow();
     d->moveTo(recordCount() - 1);
     d->eof = true;
@@ -189,6 +207,8 @@ void Dataset::next()
     d->loadWhenStale();
     d->requireOpen();
     d->leaveRow();
+    if (d->current + 1 >= recordCount())
+        fetchAll();
     if (d->current + 1 < recordCount())
         d->moveTo(d->current + 1);
     else
@@ -250,11 +270,15 @@ bool Dataset::locate(const QString &field, const QVariant &value, LocateOptions 
         default: return rows.value(stored, column) == value;
         }
     };
-    for (int row = 0; row < recordCount(); ++row) {
+    // The rows at hand are searched before the rest are fetched.
+    for (int row = 0;; ++row) {
+        if (row >= recordCount() && d->fetching)
+            fetchAll();
+        if (row >= recordCount())
+            return false;
         if (matches(d->visible.storedRow(row)))
             return d->moveTo(row);
     }
-    return false;
 }
 
 // --- fields ---

@@ -52,6 +52,15 @@ class Transaction;
 // - A filter (setFilter) is a predicate over the loaded rows; every reader of
 //   the dataset (navigation, recordCount, value(row, col), signals) sees only
 //   the rows it admits.
+// - With setFetchInSlices(n) open() returns after the first n rows and the
+//   rest arrive from the event loop in slices of a few milliseconds each
+//   (rowsAppended, fetchProgress, then fetchFinished), so a long list shows at
+//   once and the window keeps answering. Readers see the rows loaded so far;
+//   rows a filter hides are held back from them as they arrive. Whatever
+//   needs every row fetches the rest first: last(), next() past the loaded
+//   rows, locate() when the loaded rows hold no match, editing, refresh() and
+//   fullRefresh(); others call fetchAll(). close() and a new select drop the
+//   rows not fetched yet.
 //
 // Row numbers in this API are positions among the visible rows, 0-based.
 class Dataset : public QObject
@@ -86,6 +95,8 @@ public:
     // is next read (any reader below). It counts as open all the while.
     void setLoadOnRead(bool on);
     void setParam(const QString &name, const QVariant &value);
+    // 0 (the default): open() loads every row before it returns.
+    void setFetchInSlices(int firstRows);
 
     // --- opening ---
     void open();   // throws Error; no-op when open
@@ -93,6 +104,8 @@ public:
     bool isOpen() const { return state() != State::Inactive; }
     State state() const;
     void fullRefresh(); // runs the select again, keeps the current row by key when it can
+    bool isFetching() const; // rows are still arriving from the event loop
+    void fetchAll();         // fetches the rest now; throws Error
 
     // --- navigation over visible rows ---
     int recordCount() const;
@@ -162,6 +175,12 @@ signals:
     void afterPost();
     void afterDelete();
     void afterCancel();
+    // Rows fetched in slices: `first`..`last` are the visible rows they added.
+    void rowsAppended(int first, int last);
+    void fetchProgress(int storedRows);
+    void fetchFinished();
+    // A slice failed: the rows fetched so far stay, the rest are not read.
+    void fetchFailed(const QString &message);
 
 private:
     struct Private;

@@ -24,6 +24,7 @@ void Dataset::insert()
 {
     d->loadWhenStale();
     d->requireOpen();
+    fetchAll();
     if (d->modifySql.insertSql.isEmpty())
         throw readOnly();
     d->leaveRow();
@@ -50,6 +51,7 @@ void Dataset::edit()
 {
     d->loadWhenStale();
     d->requireOpen();
+    fetchAll();
     if (d->state != State::Browse)
         return;
     if (recordCount() == 0) {
@@ -151,6 +153,7 @@ void Dataset::remove()
 {
     d->loadWhenStale();
     d->requireOpen();
+    fetchAll();
     if (d->state == State::Insert) {
         cancel();
         return;
@@ -184,6 +187,7 @@ void Dataset::refresh()
 {
     d->loadWhenStale();
     d->requireOpen();
+    fetchAll();
     if (d->state != State::Browse)
         throw Error(QStringLiteral("Düzenlenmekte olan kayıt yeniden okunamaz."));
     if (d->current < 0)
@@ -216,7 +220,8 @@ void Dataset::fullRefresh()
     const int stored = d->storedCurrent();
     const QVariant key = stored >= 0 && keyColumn >= 0 ? d->rows->value(stored, keyColumn) : QVariant();
 
-    d->showRows(d->load());
+    // The current row is found again among every row, not the first ones.
+    d->showRows(d->load(false));
     if (key.isValid()) {
         for (int row = 0; row < recordCount(); ++row) {
             if (d->rows->value(d->visible.storedRow(row), keyColumn) == key) {

@@ -8,6 +8,9 @@
 #include "Transaction.h"
 #include "ValueConvert.h"
 
+#include <QElapsedTimer>
+#include <exception>
+
 namespace fb {
 
 Dataset::Private::Private(Dataset *owner, Transaction &t)
@@ -15,6 +18,10 @@ Dataset::Private::Private(Dataset *owner, Transaction &t)
     , transaction(&t)
     , rows(std::make_unique<RowBuffer>())
 {
+    // Each turn of the event loop fetches one slice, then lets the window
+    // paint and answer before the next.
+    sliceTimer.setInterval(0);
+    QObject::connect(&sliceTimer, &QTimer::timeout, owner, [this] { fetchSlice(); });
 }
 
 void Dataset::Private::requireOpen() const
@@ -183,8 +190,9 @@ Statement &Dataset::Private::prepared(Statement &statement, const QString &sql)
     return statement;
 }
 
-std::unique_ptr<RowBuffer> Dataset::Private::load()
+std::unique_ptr<RowBuffer> Dataset::Private::load(bool inSlices)
 {
+    stopFetching();
     if (!select.isPrepared()) {
         if (selectSql.trimmed().isEmpty())
             throw Error(QStringLiteral("Kayıtları okuyacak sorgu tanımlanmamış."));
@@ -195,9 +203,79 @@ std::unique_ptr<RowBuffer> Dataset::Private::load()
     select.execute(tx(), paramValues(select, Purpose::Select));
     auto loaded = std::make_unique<RowBuffer>(
         fields, select.result().columns(), [this](const ISC_QUAD &id) { return readBlob(id); });
-    while (select.fetch())
+    const int limit = inSlices && firstRows > 0 ? firstRows : -1;
+    while ((limit < 0 || loaded->rowCount() < limit) && select.fetch())
         loaded->append(select.row());
+    if (loaded->rowCount() == limit) {
+        fetching = true;
+        sliceTimer.start();
+    }
     return loaded;
+}
+
+void Dataset::Private::fetchMore(qint64 deadlineMs)
+{
+    const int firstStored = rows->rowCount();
+    const int firstVisible = visible.count();
+    // Looking at the clock costs more than packing a row.
+    constexpr int RowsBetweenClockReadings = 64;
+    QElapsedTimer clock;
+    clock.start();
+    std::exception_ptr failure;
+    try {
+        bool more = false;
+        while ((more = select.fetch())) {
+            rows->append(select.row());
+            if (deadlineMs >= 0 && rows->rowCount() % RowsBetweenClockReadings == 0 && clock.elapsed() >= deadlineMs)
+                break;
+        }
+        if (!more)
+            stopFetching();
+    } catch (...) {
+        stopFetching();
+        failure = std::current_exception();
+    }
+
+    for (int row = firstStored; row < rows->rowCount(); ++row)
+        visible.appended(row, !filter || filter(RowView(*rows, row)));
+    if (rows->rowCount() > firstStored)
+        ++storedRowsVersion;
+    if (visible.count() > firstVisible) {
+        emit q->rowsAppended(firstVisible, visible.count() - 1);
+        if (current < 0) {
+            current = 0;
+            bof = true;
+            eof = false;
+            emit q->currentChanged(current);
+            detailsFollow();
+        }
+    }
+    emit q->fetchProgress(rows->rowCount());
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!fetching)
+        emit q->fetchFinished();
+}
+
+void Dataset::Private::fetchSlice()
+{
+    // Long enough to fetch thousands of rows, short enough that the window
+    // never seems to hang between two slices.
+    constexpr qint64 SliceMs = 30;
+    try {
+        fetchMore(SliceMs);
+    } catch (const Error &error) {
+        emit q->fetchFailed(error.message());
+    }
+}
+
+void Dataset::Private::stopFetching() noexcept
+{
+    if (!fetching)
+        return;
+    fetching = false;
+    sliceTimer.stop();
+    select.closeCursor();
 }
 
 bool Dataset::Private::runRefresh(Purpose purpose)

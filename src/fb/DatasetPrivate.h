@@ -6,6 +6,7 @@
 #include "VisibleRows.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QVariantHash>
 
 namespace fb {
@@ -54,6 +55,10 @@ struct Dataset::Private
     bool eof = true;
     RowFilter filter;
 
+    int firstRows = 0;   // setFetchInSlices
+    bool fetching = false;
+    QTimer sliceTimer;
+
     QVariantList editValues;
     QVariantList originalValues; // before editing
     bool insertAtEnd = false;
@@ -78,7 +83,12 @@ struct Dataset::Private
 
     // --- statements ---
     Statement &prepared(Statement &statement, const QString &sql);
-    std::unique_ptr<RowBuffer> load();
+    std::unique_ptr<RowBuffer> load(bool inSlices = true); // every row, or the first ones when fetching in slices
+    // Fetches into the stored rows until the cursor ends or, when given, the
+    // deadline passes; the rows join the visible ones as the filter admits them.
+    void fetchMore(qint64 deadlineMs);
+    void fetchSlice(); // the timer's turn
+    void stopFetching() noexcept;
     bool runRefresh(Purpose purpose); // true when the refresh statement found the row
     qint64 nextGeneratorValue();
     void releaseStatements() noexcept;

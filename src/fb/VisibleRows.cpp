@@ -52,4 +52,11 @@ int VisibleRows::removed(int stored)
     return visible;
 }
 
+void VisibleRows::appended(int stored, bool shown)
+{
+    ++m_storedCount;
+    if (m_filtered && shown)
+        m_rows.push_back(stored);
+}
+
 } // namespace fb

@@ -22,6 +22,9 @@ public:
     void inserted(int stored, int visible);
     // The row stored at `stored` is gone; returns where it was shown, or -1.
     int removed(int stored);
+    // A row was stored after every other one; `shown` says whether the
+    // filter admits it (ignored while every row is shown).
+    void appended(int stored, bool shown);
 
 private:
     bool m_filtered = false;

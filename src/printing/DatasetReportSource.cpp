@@ -34,6 +34,8 @@ void DatasetReportSource::first()
     if (!rows)
         return;
     rows->open();
+    // A report covers the whole list, not the rows a window has shown so far.
+    rows->fetchAll();
     readFieldNames();
     rows->first();
 }

@@ -33,6 +33,7 @@ void DatasetTableModel::attach(fb::Dataset *dataset)
             connect(dataset, &fb::Dataset::rowInserted, this, &DatasetTableModel::rowInserted),
             connect(dataset, &fb::Dataset::rowRemoved, this, &DatasetTableModel::rowRemoved),
             connect(dataset, &fb::Dataset::rowChanged, this, &DatasetTableModel::rowChanged),
+            connect(dataset, &fb::Dataset::rowsAppended, this, &DatasetTableModel::rowsAppended),
             connect(dataset, &QObject::destroyed, this, [this] {
                 beginResetModel();
                 attach(nullptr);
@@ -65,6 +66,14 @@ void DatasetTableModel::rowInserted(int row)
     beginInsertRows({}, row, row);
     m_pending = {};
     ++m_rowCount;
+    endInsertRows();
+}
+
+void DatasetTableModel::rowsAppended(int first, int last)
+{
+    // Rows before `first` keep their numbers, so no change is pending.
+    beginInsertRows({}, first, last);
+    m_rowCount = last + 1;
     endInsertRows();
 }
 

@@ -38,6 +38,7 @@ private:
     void readLayout();
     void reset();
     void rowInserted(int row);
+    void rowsAppended(int first, int last);
     void rowRemoved(int row);
     void rowChanged(int row);
     int datasetRow(int modelRow) const;

@@ -125,29 +125,51 @@ void DataGridSortModel::sortAll()
         rebuildPositions(m_rows.size());
         return;
     }
-    if (dataset->fields().at(field).type == Field::Type::Text) {
-        // Views into the row buffer, looked up once rather than at each of
-        // the n log n comparisons; an empty cell is a null view.
-        std::vector<QStringView> keys(m_rows.size());
-        for (std::size_t row = 0; row < keys.size(); ++row) {
-            const fb::RowView view = dataset->row(int(row));
-            if (!view.isNull(field))
-                keys[row] = view.rawText(field).isNull() ? QStringView(u"") : view.rawText(field);
-        }
-        std::sort(m_rows.begin(), m_rows.end(), [&keys](int left, int right) {
-            const QStringView a = keys[std::size_t(left)];
-            const QStringView b = keys[std::size_t(right)];
-            if (a.isNull() != b.isNull())
-                return a.isNull();
-            const int order = DataGridTurkishOrder::compare(a, b);
-            return order != 0 ? order < 0 : left < right;
-        });
-    } else {
-        std::sort(m_rows.begin(), m_rows.end(), [this](int left, int right) { return less(left, right); });
-    }
+    sortRows(m_rows, field);
     if (!dataset->isFiltered())
         m_storedOrder.remember(dataset, field, m_rows);
     rebuildPositions(m_rows.size());
+}
+
+void DataGridSortModel::sortRows(std::vector<int> &rows, int field) const
+{
+    const fb::Dataset *dataset = m_source->dataSource()->dataset();
+    if (dataset->fields().at(field).type != Field::Type::Text) {
+        std::sort(rows.begin(), rows.end(), [this](int left, int right) { return less(left, right); });
+        return;
+    }
+    // Views into the row buffer, looked up once rather than at each of the
+    // n log n comparisons; an empty cell is a null view.
+    struct Keyed
+    {
+        QStringView key;
+        int row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (const int row : rows) {
+        const fb::RowView view = dataset->row(row);
+        QStringView key;
+        if (!view.isNull(field))
+            key = view.rawText(field).isNull() ? QStringView(u"") : view.rawText(field);
+        keyed.push_back({key, row});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &left, const Keyed &right) {
+        if (left.key.isNull() != right.key.isNull())
+            return left.key.isNull();
+        const int order = DataGridTurkishOrder::compare(left.key, right.key);
+        return order != 0 ? order < 0 : left.row < right.row;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].row;
+}
+
+void DataGridSortModel::rememberOrderWhenUnfiltered()
+{
+    const int field = m_column >= 0 ? m_source->fieldIndex(m_column) : -1;
+    const fb::Dataset *dataset = m_source->dataSource()->dataset();
+    if (field >= 0 && !dataset->isFiltered())
+        m_storedOrder.remember(dataset, field, m_rows);
 }
 
 void DataGridSortModel::rebuildPositions(std::size_t datasetRows)
@@ -210,6 +232,10 @@ void DataGridSortModel::sourceRowsInserted(int first, int last)
         if (row >= first)
             row += added;
     }
+    if (added > 1) {
+        insertRows(first, last);
+        return;
+    }
     for (int datasetRow = first; datasetRow <= last; ++datasetRow) {
         const int place = placeFor(datasetRow);
         beginInsertRows({}, place, place);
@@ -217,6 +243,58 @@ void DataGridSortModel::sourceRowsInserted(int first, int last)
         rebuildPositions(m_rows.size());
         endInsertRows();
     }
+}
+
+// Many rows at once come from a list still loading: in the list's final
+// order they all belong after the rows shown, and are added there as one
+// block. Rows that belong among the others are added at the end first and
+// then moved into place by one change of layout, so a view keeps its
+// current row and selection.
+void DataGridSortModel::insertRows(int first, int last)
+{
+    std::vector<int> fresh(std::size_t(last - first + 1));
+    std::iota(fresh.begin(), fresh.end(), first);
+    const int field = m_column >= 0 ? m_source->fieldIndex(m_column) : -1;
+    if (field >= 0)
+        sortRows(fresh, field);
+    const int shown = int(m_rows.size());
+    beginInsertRows({}, shown, shown + int(fresh.size()) - 1);
+    m_rows.insert(m_rows.end(), fresh.begin(), fresh.end());
+    rebuildPositions(m_rows.size());
+    endInsertRows();
+    if (field < 0 || shown == 0 || !less(m_rows[std::size_t(shown)], m_rows[std::size_t(shown) - 1])) {
+        rememberOrderWhenUnfiltered();
+        return;
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QList<int> datasetRows;
+    datasetRows.reserve(before.size());
+    for (const QModelIndex &index : before)
+        datasetRows.append(datasetRow(index.row()));
+    // Each new row's place among the old ones by binary search, then one
+    // pass that lays both out: no comparison over the rows already in order.
+    std::vector<int> merged;
+    merged.reserve(m_rows.size());
+    auto old = m_rows.begin();
+    const auto oldEnd = m_rows.begin() + shown;
+    for (auto row = oldEnd; row != m_rows.end(); ++row) {
+        const auto place = std::lower_bound(old, oldEnd, *row, [this](int a, int b) { return less(a, b); });
+        merged.insert(merged.end(), old, place);
+        merged.push_back(*row);
+        old = place;
+    }
+    merged.insert(merged.end(), old, oldEnd);
+    m_rows = std::move(merged);
+    rebuildPositions(m_rows.size());
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.append(index(rowOf(datasetRows[i]), before[i].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    rememberOrderWhenUnfiltered();
 }
 
 void DataGridSortModel::sourceRowsAboutToBeRemoved(int first, int last)

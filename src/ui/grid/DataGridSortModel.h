@@ -39,6 +39,9 @@ public:
 
 private:
     void sortAll();
+    void sortRows(std::vector<int> &rows, int field) const;
+    void insertRows(int first, int last);
+    void rememberOrderWhenUnfiltered();
     void rebuildPositions(std::size_t datasetRows);
     bool less(int left, int right) const;
     int compareKeys(int left, int right) const;

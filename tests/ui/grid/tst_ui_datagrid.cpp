@@ -132,6 +132,8 @@ private slots:
     void sortsInTurkishOrder();
     void sortKeepsCurrentRowAndPlacesNewRows();
     void filteringKeepsTheSortedOrder();
+    void rowsArrivingInSlicesTakeTheirPlaces_data();
+    void rowsArrivingInSlicesTakeTheirPlaces();
     void currentRowIsBroughtIntoView();
     void rendersTurkishRows();
 
@@ -538,6 +540,60 @@ void TstUiDataGrid::sortKeepsCurrentRowAndPlacesNewRows()
     expected.removeOne(u"Şule"_s);
     QCOMPARE(shownNames(*grid), expected);
     QCOMPARE(grid->sortModel()->datasetRow(grid->selectionModel()->currentIndex().row()), people->currentRow());
+}
+
+void TstUiDataGrid::rowsArrivingInSlicesTakeTheirPlaces_data()
+{
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<int>("sortColumn");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("filter"); // typed into the name's filter cell while rows arrive
+
+    QStringList byCount;
+    for (const Person &person : kPeople)
+        byCount.append(person.name);
+    // later rows only ever go below the ones shown
+    QTest::newRow("in the grid's order") << u"SELECT * FROM KISI ORDER BY ADET"_s << int(Count) << byCount << QString();
+    QTest::newRow("in another order") << u"SELECT * FROM KISI ORDER BY ID"_s << int(Name) << kSortedNames << QString();
+    QTest::newRow("filtered while arriving")
+        << u"SELECT * FROM KISI ORDER BY ID DESC"_s << int(Name) << kSortedNames << u"%r%"_s;
+}
+
+void TstUiDataGrid::rowsArrivingInSlicesTakeTheirPlaces()
+{
+    QFETCH(QString, select);
+    QFETCH(int, sortColumn);
+    QFETCH(QStringList, names);
+    QFETCH(QString, filter);
+    const auto containing = [](QStringList all, QChar letter) {
+        all.removeIf([letter](const QString &name) { return !name.contains(letter); });
+        return all;
+    };
+    people->close();
+    people->setSelectSql(select);
+    people->setFetchInSlices(3);
+    grid->sortBy(sortColumn);
+    people->open();
+    QVERIFY(people->isFetching());
+    QCOMPARE(grid->sortModel()->rowCount(), 3);
+    const QString chosen = grid->sortModel()->index(1, Name).data().toString();
+    grid->selectionModel()->setCurrentIndex(grid->sortModel()->index(1, Name),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!filter.isEmpty())
+        grid->setFilterText(Name, filter);
+
+    QVERIFY(QTest::qWaitFor([this] { return !people->isFetching(); }, 5000));
+    const QStringList expected = filter.isEmpty() ? names : containing(names, u'r');
+    QCOMPARE(shownNames(*grid), expected);
+    QCOMPARE(grid->footerValue(0).toLongLong(), qint64(expected.size()));
+    if (expected.contains(chosen)) {
+        const QModelIndex current = grid->selectionModel()->currentIndex();
+        QCOMPARE(current.siblingAtColumn(Name).data().toString(), chosen);
+        QCOMPARE(people->text(u"AD"_s), chosen);
+    }
+    // The order worked out while the rows arrived serves the next filter.
+    grid->setFilterText(Name, u"%e%"_s);
+    QCOMPARE(shownNames(*grid), containing(names, u'e'));
 }
 
 void TstUiDataGrid::filteringKeepsTheSortedOrder()
