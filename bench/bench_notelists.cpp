@@ -1,8 +1,9 @@
 // Figures of the main window's company-wide note lists on a large company:
 //   - the due tab from the tab click to today's unpaid notes shown;
-//   - the all-notes tab from the tab click to every note shown, beside a
-//     bare client cursor fetching the same rows;
-//   - "Filtre Yok" on the due tab (every note);
+//   - the all-notes tab from the tab click to its first screen of rows, to
+//     every note shown, and the longest stall of the event loop while the
+//     rest arrive, beside a bare client cursor fetching the same rows;
+//   - "Filtre Yok" on the due tab (every note), the same way;
 //   - the process's peak resident memory with both tabs loaded.
 //
 // usage: bench_notelists COMPANY.FDB [--tekrar N]
@@ -21,10 +22,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,20 +49,56 @@ QString figures(const std::vector<double> &times)
         .arg(percentile(times, 0.95), 0, 'f', 1);
 }
 
-// The tab is left for the debtor list first, so each round is a fresh visit.
-std::vector<double> visits(TFRMANAFORM &window, int tab, int rounds, int &rows)
+struct Loading
 {
-    std::vector<double> times;
+    std::vector<double> firstScreen; // the action until the event loop first turns again
+    std::vector<double> whole;       // the action until the last row arrived
+    std::vector<double> longestStall; // the longest gap between two turns of the event loop
+};
+
+QString figures(const Loading &loading)
+{
+    return QStringLiteral("first screen %1; whole list %2; longest event-loop stall %3")
+        .arg(figures(loading.firstScreen), figures(loading.whole), figures(loading.longestStall));
+}
+
+// Runs `action`, then turns the event loop until `dataset` holds every row,
+// timing the turns with a timer that fires as often as the loop lets it.
+void measureLoading(Loading &loading, fb::Dataset &dataset, const std::function<void()> &action)
+{
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    settle();
+    loading.firstScreen.push_back(clock.nsecsElapsed() / 1e6);
+    double longest = 0;
+    qint64 lastTurn = clock.nsecsElapsed();
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, (now - lastTurn) / 1e6);
+        lastTurn = now;
+    });
+    turns.start();
+    while (dataset.isFetching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    turns.stop();
+    loading.whole.push_back(clock.nsecsElapsed() / 1e6);
+    loading.longestStall.push_back(longest);
+}
+
+// The tab is left for the debtor list first, so each round is a fresh visit.
+Loading visits(TFRMANAFORM &window, fb::Dataset &dataset, int tab, int rounds, int &rows)
+{
+    Loading loading;
     for (int round = 0; round < rounds; ++round) {
         window.showLowerTab(0);
         settle();
-        times.push_back(millisecondsOf([&] {
-            window.showLowerTab(tab);
-            settle();
-        }));
+        measureLoading(loading, dataset, [&] { window.showLowerTab(tab); });
         rows = qobject_cast<NoteListTab *>(window.lowerTabs()->widget(tab))->grid()->sortModel()->rowCount();
     }
-    return times;
+    return loading;
 }
 
 QAction *filterEntry(DueNotesTab &tab, const QString &caption)
@@ -93,29 +133,29 @@ int main(int argc, char **argv)
         window.show();
         while (!module.Tbl_Senet_Borclu.isOpen())
             settle();
+        module.Tbl_Senet_Borclu.fetchAll();
         settle();
 
         int rows = 0;
-        const std::vector<double> due = visits(window, 1, rounds, rows);
+        const Loading due = visits(window, module.Tbl_Vadesi_Gelen, 1, rounds, rows);
         out << QStringLiteral("due tab, click to today's unpaid notes shown (%1 rows): %2\n")
                    .arg(rows).arg(figures(due));
         out.flush();
 
-        std::vector<double> everyNote;
+        Loading everyNote;
         for (int round = 0; round < rounds; ++round) {
             window.showLowerTab(1);
             settle();
-            everyNote.push_back(millisecondsOf([&] {
+            measureLoading(everyNote, module.Tbl_Vadesi_Gelen, [&] {
                 filterEntry(*window.dueNotes(), QStringLiteral("Filtre Yok"))->trigger();
-                settle();
-            }));
+            });
             rows = window.dueNotes()->grid()->sortModel()->rowCount();
         }
         out << QStringLiteral("due tab, \"Filtre Yok\" to every note shown (%1 rows): %2\n")
                    .arg(rows).arg(figures(everyNote));
         out.flush();
 
-        const std::vector<double> all = visits(window, 2, rounds, rows);
+        const Loading all = visits(window, module.Tbl_Tum_Senetler, 2, rounds, rows);
         out << QStringLiteral("all-notes tab, click to every note shown (%1 rows): %2\n")
                    .arg(rows).arg(figures(all));
         out.flush();

@@ -50,6 +50,25 @@ NoteListTab::NoteListTab(fb::DataSource *notes, const Look &look, const QString 
     layout->setSpacing(0);
     layout->addWidget(createHeader(look));
     layout->addWidget(m_grid, 1);
+    followFetch();
+}
+
+void NoteListTab::followFetch()
+{
+    fb::Dataset *notes = dataset();
+    if (!notes)
+        return;
+    connect(notes, &fb::Dataset::fetchProgress, m_fetchProgress, [this, notes](int rows) {
+        m_fetchProgress->setText(u"%L1 kayıt okundu ..."_s.arg(rows));
+        m_fetchProgress->setVisible(notes->isFetching());
+    });
+    connect(notes, &fb::Dataset::rowsReset, m_fetchProgress, [this, notes] {
+        m_fetchProgress->setVisible(notes->isFetching());
+    });
+    connect(notes, &fb::Dataset::fetchFailed, this, [this](const QString &message) {
+        m_fetchProgress->hide();
+        MessageService::show(this, message, QApplication::applicationDisplayName(), QMessageBox::Critical);
+    });
 }
 
 QToolButton *NoteListTab::button(const QString &caption) const
@@ -89,6 +108,10 @@ QWidget *NoteListTab::createHeader(const Look &look)
     m_headerRow->setContentsMargins(6, 4, 6, 4);
     m_headerRow->addWidget(picture);
     m_headerRow->addWidget(title);
+    m_fetchProgress = new QLabel(strip);
+    m_fetchProgress->setObjectName(u"fetchProgress"_s);
+    m_fetchProgress->hide();
+    m_headerRow->addWidget(m_fetchProgress);
     m_headerRow->addStretch(1);
     return strip;
 }

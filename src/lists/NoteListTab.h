@@ -6,6 +6,7 @@
 namespace fb { class DataSource; class Dataset; }
 class DataGrid;
 class QHBoxLayout;
+class QLabel;
 class QToolButton;
 
 // What a company-wide note list of the main window shares: a coloured
@@ -53,8 +54,10 @@ protected:
 private:
     QWidget *createHeader(const Look &look);
     void rowClicked();
+    void followFetch();
 
     QString m_debtorIdField;
     DataGrid *m_grid;
     QHBoxLayout *m_headerRow = nullptr;
+    QLabel *m_fetchProgress = nullptr; // shown while the rest of a long list arrives
 };
