@@ -35,6 +35,10 @@ const QString balanceSelect =
 const QString clearPrintSelectionSql =
     u"UPDATE SENET_TUTAR SET YAZDIR = 'False' WHERE YAZDIR IS DISTINCT FROM 'False'"_s;
 
+// About a screenful: the lists that may hold every note or debtor of a large
+// company show these at once and fill in the rest while the user works.
+constexpr int FirstRowsOfLongList = 100;
+
 void makeEditable(fb::Dataset &dataset, const QString &table, const QStringList &columns)
 {
     dataset.setModifySql(fb::ModifySql::forTable(table, columns, dataset.selectSql()));
@@ -110,6 +114,7 @@ void TFrm_DataModule::configureRegister()
 {
     Tbl_Senet_Borclu.setSelectSql(u"select * from senet_borclu ORDER BY ID"_s);
     makeEditable(Tbl_Senet_Borclu, u"SENET_BORCLU"_s, DataModuleColumns::senetBorclu());
+    Tbl_Senet_Borclu.setFetchInSlices(FirstRowsOfLongList);
 
     Tbl_Senet_Tutar.setSelectSql(
         u"select * from senet_tutar where senet_borclu_id=:id ORDER BY VADE_TARIHI"_s);
@@ -155,6 +160,8 @@ void TFrm_DataModule::configureLists()
     makeDebtorNoteList(Tbl_Vadesi_Gelen);
     makeDebtorNoteList(Tbl_Senet_Vade_Liste);
     makeDebtorNoteList(Tbl_Tum_Senetler);
+    Tbl_Vadesi_Gelen.setFetchInSlices(FirstRowsOfLongList);
+    Tbl_Tum_Senetler.setFetchInSlices(FirstRowsOfLongList);
     Tbl_Bakiye_Listesi.setSelectSql(balanceSelect);
 }
 
