@@ -2,6 +2,7 @@
 
 #include "MainWindowIcons.h"
 #include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridExportCommand.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -85,11 +86,12 @@ QWidget *MainWindowDebtorList::createHeader()
     layout->addWidget(picture);
     layout->addWidget(title);
     layout->addStretch(1);
-    // Search and export of the list come with their own window.
-    for (const QString &caption : {u"Kayıt Ara"_s, u"Excel'e Aktar"_s}) {
-        auto *button = new QPushButton(caption, strip);
-        button->setEnabled(false);
-        layout->addWidget(button);
-    }
+    // The search of the list comes with its own window.
+    auto *search = new QPushButton(u"Kayıt Ara"_s, strip);
+    search->setEnabled(false);
+    layout->addWidget(search);
+    auto *excel = new QPushButton(u"Excel'e Aktar"_s, strip);
+    connect(excel, &QPushButton::clicked, this, [this] { DataGridExportCommand::run(this, *m_grid, *m_saveDialog); });
+    layout->addWidget(excel);
     return strip;
 }
