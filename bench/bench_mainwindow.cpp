@@ -10,6 +10,7 @@
 // Run with QT_QPA_PLATFORM=offscreen where no display is at hand. The login
 // comes from SENET_DB_USER and SENET_DB_PASSWORD when set.
 
+#include "BenchCommandLine.h"
 #include "BenchProgramFolder.h"
 #include "BenchFigures.h"
 #include "app/MainWindowDebtorList.h"
@@ -121,19 +122,17 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const BenchProgramFolder programFolder;
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        QTextStream(stderr) << "usage: bench_mainwindow COMPANY.FDB [--hareket N]\n";
+    const std::optional<BenchCommandLine> line = BenchCommandLine::parse(
+        app.arguments(), QStringLiteral("bench_mainwindow"), QStringLiteral("--hareket"), 200);
+    if (!line)
         return 2;
-    }
-    const int at = args.indexOf(QStringLiteral("--hareket"));
-    const int moves = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 200;
-    const QString user = qEnvironmentVariable("SENET_DB_USER", QStringLiteral("SYSDBA"));
-    const QString password = qEnvironmentVariable("SENET_DB_PASSWORD");
+    const int moves = line->count;
+    const QString &user = line->user;
+    const QString &password = line->password;
 
     try {
         TFrm_DataModule module(user, password);
-        std::unique_ptr<TFRMANAFORM> window = measureOpening(module, args.at(1));
+        std::unique_ptr<TFRMANAFORM> window = measureOpening(module, line->companyFile);
         DataGrid &grid = *window->debtorList()->grid();
         measureSelectionMoves(module, grid, moves);
         measureFilterTyping(grid, QStringLiteral("AHMET"), QString());

@@ -12,6 +12,7 @@
 
 #include "BareCursor.h"
 #include "BenchFigures.h"
+#include "BenchCommandLine.h"
 #include "BenchProgramFolder.h"
 #include "app/TFRMANAFORM.h"
 #include "data/TFrm_DataModule.h"
@@ -116,19 +117,17 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const BenchProgramFolder programFolder;
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        QTextStream(stderr) << "usage: bench_notelists COMPANY.FDB [--tekrar N]\n";
+    const std::optional<BenchCommandLine> line = BenchCommandLine::parse(
+        app.arguments(), QStringLiteral("bench_notelists"), QStringLiteral("--tekrar"), 5);
+    if (!line)
         return 2;
-    }
-    const int at = args.indexOf(QStringLiteral("--tekrar"));
-    const int rounds = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 5;
-    const QString user = qEnvironmentVariable("SENET_DB_USER", QStringLiteral("SYSDBA"));
-    const QString password = qEnvironmentVariable("SENET_DB_PASSWORD");
+    const int rounds = line->count;
+    const QString &user = line->user;
+    const QString &password = line->password;
 
     try {
         TFrm_DataModule module(user, password);
-        module.openDatabase(args.at(1));
+        module.openDatabase(line->companyFile);
         TFRMANAFORM window(module);
         window.show();
         while (!module.Tbl_Senet_Borclu.isOpen())
@@ -160,7 +159,7 @@ int main(int argc, char **argv)
                    .arg(rows).arg(figures(all));
         out.flush();
 
-        BareCursor cursor(args.at(1), user, password);
+        BareCursor cursor(line->companyFile, user, password);
         std::vector<double> bare;
         for (int round = 0; round < rounds; ++round)
             bare.push_back(millisecondsOf([&] { cursor.fetchAll(module.Tbl_Tum_Senetler.selectSql()); }));

@@ -10,6 +10,7 @@
 // are dropped with Vazgeç and the tracking-number counter is put back to
 // what it was, so the database is left as it was found.
 
+#include "BenchCommandLine.h"
 #include "BenchProgramFolder.h"
 #include "BenchFigures.h"
 #include "app/CommandMap.h"
@@ -80,19 +81,17 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const BenchProgramFolder programFolder;
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        QTextStream(stderr) << "usage: bench_notes COMPANY.FDB [--tekrar N]\n";
+    const std::optional<BenchCommandLine> line = BenchCommandLine::parse(
+        app.arguments(), QStringLiteral("bench_notes"), QStringLiteral("--tekrar"), 50);
+    if (!line)
         return 2;
-    }
-    const int at = args.indexOf(QStringLiteral("--tekrar"));
-    const int repeats = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 50;
-    const QString user = qEnvironmentVariable("SENET_DB_USER", QStringLiteral("SYSDBA"));
-    const QString password = qEnvironmentVariable("SENET_DB_PASSWORD");
+    const int repeats = line->count;
+    const QString &user = line->user;
+    const QString &password = line->password;
 
     try {
         TFrm_DataModule module(user, password);
-        module.openDatabase(args.at(1));
+        module.openDatabase(line->companyFile);
         TFRMANAFORM window(module);
         window.show();
         while (!module.Tbl_Senet_Borclu.isOpen())

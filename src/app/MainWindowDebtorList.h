@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SpreadsheetSaveDialog.h"
+
 #include <QWidget>
 
 namespace fb { class DataSource; }
@@ -15,9 +17,13 @@ public:
     explicit MainWindowDebtorList(fb::DataSource *debtors, QWidget *parent = nullptr);
 
     DataGrid *grid() const { return m_grid; }
+    // The save dialog "Excel'e Aktar" asks, shared with the main window's other lists.
+    void shareSaveDialog(SpreadsheetSaveDialog *dialog) { m_saveDialog = dialog; }
 
 private:
     QWidget *createHeader();
 
     DataGrid *m_grid;
+    SpreadsheetSaveDialog m_ownSaveDialog;
+    SpreadsheetSaveDialog *m_saveDialog = &m_ownSaveDialog;
 };

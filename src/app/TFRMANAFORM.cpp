@@ -173,6 +173,9 @@ QTabWidget *TFRMANAFORM::createLowerTabs()
     m_allNotes = new AllNotesTab(&m_data.Ds_Tum_Senetler, m_lowerTabs);
     m_lowerTabs->addTab(m_allNotes, u"Senetlerin Tümü"_s);
     connect(m_dueNotes, &DueNotesTab::showRequested, this, [this] { showLowerTab(1); });
+    m_debtorList->shareSaveDialog(&m_listSaveDialog);
+    m_dueNotes->shareSaveDialog(&m_listSaveDialog);
+    m_allNotes->shareSaveDialog(&m_listSaveDialog);
     for (NoteListTab *list : {static_cast<NoteListTab *>(m_dueNotes), static_cast<NoteListTab *>(m_allNotes)})
         connect(list, &NoteListTab::debtorChosen, this, &TFRMANAFORM::makeDebtorCurrent);
     connect(m_lowerTabs, &QTabWidget::currentChanged, this, &TFRMANAFORM::visitLowerTab);

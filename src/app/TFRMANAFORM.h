@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/StartupFlags.h"
+#include "ui/SpreadsheetSaveDialog.h"
 
 #include <QMainWindow>
 #include <QPair>
@@ -98,6 +99,7 @@ private:
     QTabWidget *m_upperTabs = nullptr;
     QTabWidget *m_lowerTabs = nullptr;
     QPair<QString, QString> m_startupFlagTexts; // due notes, first use
+    SpreadsheetSaveDialog m_listSaveDialog;     // "Excel'e Aktar" of the lists below
     bool m_shown = false;
     bool m_registerClosed = false;
 };

@@ -4,10 +4,6 @@
 
 #include "settings/NumberFormat.h"
 
-#include <QHeaderView>
-#include <QPainter>
-#include <QTableView>
-
 #include <QtNumeric>
 
 using namespace Qt::StringLiterals;
@@ -33,17 +29,9 @@ QString amountSum(const QList<AverageDueDateModel::Row> &rows)
 } // namespace
 
 AverageDueDateFooter::AverageDueDateFooter(QTableView *view, const AverageDueDateModel *model, QWidget *parent)
-    : QWidget(parent)
-    , m_view(view)
+    : ColumnFooterStrip(view, model, parent)
     , m_model(model)
 {
-    const auto repaint = [this] { update(); };
-    connect(model, &QAbstractItemModel::modelReset, this, repaint);
-    connect(model, &QAbstractItemModel::dataChanged, this, repaint);
-    connect(model, &QAbstractItemModel::rowsInserted, this, repaint);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, repaint);
-    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, repaint);
-    connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, this, repaint);
 }
 
 QString AverageDueDateFooter::text(int column) const
@@ -72,34 +60,7 @@ QString AverageDueDateFooter::text(int column) const
     }
 }
 
-QSize AverageDueDateFooter::sizeHint() const
+Qt::Alignment AverageDueDateFooter::alignment(int column) const
 {
-    return {m_view->sizeHint().width(), fontMetrics().height() + 10};
-}
-
-QRect AverageDueDateFooter::cellRect(int column) const
-{
-    const QHeaderView *header = m_view->horizontalHeader();
-    const QPoint sectionStart(header->sectionViewportPosition(column), 0);
-    const int left = mapFromGlobal(m_view->viewport()->mapToGlobal(sectionStart)).x();
-    return QRect(left, 0, header->sectionSize(column), height()).adjusted(4, 0, -4, 0);
-}
-
-void AverageDueDateFooter::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::AlternateBase));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(rect().topLeft(), rect().topRight());
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.setPen(palette().color(QPalette::Text));
-    for (int column = 0; column < AverageDueDateModel::ColumnCount; ++column) {
-        const QString shown = text(column);
-        if (shown.isEmpty())
-            continue;
-        const Qt::Alignment side = column == AverageDueDateModel::Vade ? Qt::AlignLeft : Qt::AlignRight;
-        painter.drawText(cellRect(column), side | Qt::AlignVCenter, shown);
-    }
+    return column == AverageDueDateModel::Vade ? Qt::AlignLeft : Qt::AlignRight;
 }

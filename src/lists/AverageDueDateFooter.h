@@ -1,30 +1,24 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/ColumnFooterStrip.h"
 
 class AverageDueDateModel;
-class QTableView;
 
 // The calculator's footer line, following every change of the rows: the
 // number of rows under "Vade" and the sums of "Tutar", "Gün", "Valör" and
 // "Valör Tutar" under their columns.
-class AverageDueDateFooter : public QWidget
+class AverageDueDateFooter : public ColumnFooterStrip
 {
     Q_OBJECT
 public:
     AverageDueDateFooter(QTableView *view, const AverageDueDateModel *model, QWidget *parent = nullptr);
 
     // The text under a column of the model; empty under a column without a summary.
-    QString text(int column) const;
-
-    QSize sizeHint() const override;
+    QString text(int column) const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    Qt::Alignment alignment(int column) const override;
 
 private:
-    QRect cellRect(int column) const;
-
-    QTableView *m_view;
     const AverageDueDateModel *m_model;
 };

@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 AverageDueDateModel::AverageDueDateModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : CellTableModel(ColumnCount, parent)
 {
 }
 
@@ -49,36 +49,9 @@ void AverageDueDateModel::setShares(const QList<AverageDueDate::Share> &shares)
         emit dataChanged(index(0, Gun), index(rowCount() - 1, ValorTutar));
 }
 
-int AverageDueDateModel::rowCount(const QModelIndex &parent) const
+QVariant AverageDueDateModel::displayed(int rowIndex, int column) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int AverageDueDateModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant AverageDueDateModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size())
-        return {};
-    const Row &row = m_rows.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        return displayed(row, index.column());
-    case Qt::EditRole:
-        return edited(row, index.column());
-    case Qt::TextAlignmentRole:
-        return index.column() == Tutar || index.column() >= Gun ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    default:
-        return {};
-    }
-}
-
-QVariant AverageDueDateModel::displayed(const Row &row, int column) const
-{
+    const Row &row = m_rows.at(rowIndex);
     switch (column) {
     case Vade:
         return DateFormat::format(row.due);
@@ -99,8 +72,9 @@ QVariant AverageDueDateModel::displayed(const Row &row, int column) const
     }
 }
 
-QVariant AverageDueDateModel::edited(const Row &row, int column) const
+QVariant AverageDueDateModel::edited(int rowIndex, int column) const
 {
+    const Row &row = m_rows.at(rowIndex);
     switch (column) {
     case Vade:
         return row.due.isValid() ? QVariant(row.due) : QVariant();
@@ -121,10 +95,15 @@ QVariant AverageDueDateModel::edited(const Row &row, int column) const
     }
 }
 
+Qt::Alignment AverageDueDateModel::alignment(int column) const
+{
+    return column == Tutar || column >= Gun ? Qt::AlignRight : Qt::AlignLeft;
+}
+
 QVariant AverageDueDateModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
+        return CellTableModel::headerData(section, orientation, role);
     static const QStringList captions = {u"Vade"_s,  u"Tutar"_s, u"Belge No"_s,   u"Borçlu"_s,
                                          u"Gün"_s,   u"Valör"_s, u"Valör Tutar"_s};
     return captions.value(section);

@@ -2,7 +2,8 @@
 
 #include "AverageDueDate.h"
 
-#include <QAbstractTableModel>
+#include "ui/CellTableModel.h"
+
 #include <QDate>
 #include <QList>
 
@@ -12,7 +13,7 @@
 // is open, in the order they were added. The due date, amount, document
 // number and debtor are typed; the day count, share and interest-adjusted
 // amount come from the last calculation and cannot be edited or focused.
-class AverageDueDateModel : public QAbstractTableModel
+class AverageDueDateModel : public CellTableModel
 {
     Q_OBJECT
 public:
@@ -41,9 +42,6 @@ public:
     QList<AverageDueDate::Entry> entries() const;
     void setShares(const QList<AverageDueDate::Share> &shares);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Edit role: a QDate for the due date, an fb::Decimal for the amount,
@@ -52,9 +50,13 @@ public:
 
     static bool isTyped(int column) { return column < Gun; }
 
+protected:
+    int rowTotal() const override { return int(m_rows.size()); }
+    QVariant displayed(int row, int column) const override;
+    QVariant edited(int row, int column) const override;
+    Qt::Alignment alignment(int column) const override;
+
 private:
-    QVariant displayed(const Row &row, int column) const;
-    QVariant edited(const Row &row, int column) const;
 
     QList<Row> m_rows;
 };

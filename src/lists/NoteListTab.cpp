@@ -8,6 +8,7 @@
 #include "ui/MessageService.h"
 #include "ui/ThemeIcons.h"
 #include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridExportCommand.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -131,9 +132,9 @@ void NoteListTab::addSearchAndExport()
 {
     QToolButton *search = addHeaderButton(u"Kayıt Ara"_s, themedIcon({u"edit-find"_s}, QStyle::SP_FileDialogContentsView));
     connect(search, &QToolButton::clicked, this, &NoteListTab::searchRecords);
-    // The export is offered by the spreadsheet writer, which joins later.
-    addHeaderButton(u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton))
-        ->setEnabled(false);
+    QToolButton *excel =
+        addHeaderButton(u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton));
+    connect(excel, &QToolButton::clicked, this, [this] { DataGridExportCommand::run(this, *m_grid, *m_saveDialog); });
 }
 
 void NoteListTab::searchRecords()

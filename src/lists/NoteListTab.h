@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SpreadsheetSaveDialog.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -31,6 +33,10 @@ public:
     DataGrid *grid() const { return m_grid; }
     QToolButton *button(const QString &caption) const;
 
+    // The save dialog "Excel'e Aktar" asks; lists of one window share one,
+    // which remembers the last file chosen.
+    void shareSaveDialog(SpreadsheetSaveDialog *dialog) { m_saveDialog = dialog; }
+
     // The tab has become the visible one.
     virtual void visit() = 0;
 
@@ -60,4 +66,6 @@ private:
     DataGrid *m_grid;
     QHBoxLayout *m_headerRow = nullptr;
     QLabel *m_fetchProgress = nullptr; // shown while the rest of a long list arrives
+    SpreadsheetSaveDialog m_ownSaveDialog;
+    SpreadsheetSaveDialog *m_saveDialog = &m_ownSaveDialog;
 };

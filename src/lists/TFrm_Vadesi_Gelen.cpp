@@ -11,6 +11,7 @@
 #include "ui/MessageService.h"
 #include "ui/ThemeIcons.h"
 #include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridExportCommand.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -146,11 +147,12 @@ QWidget *TFrm_Vadesi_Gelen::createButtons()
         return button;
     };
     connect(add(u"&Kapat"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::kapat);
-    // Printing the list and writing it to a workbook are not part of the
-    // program yet: the buttons are shown, but cannot be chosen.
+    // Printing the list is not part of the program yet: the button is
+    // shown, but cannot be chosen.
     add(u"&Yazdır"_s)->setEnabled(false);
     connect(add(u"Notları Düzenle"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::notlariDuzenle);
-    add(u"Excel'e Aktar"_s)->setEnabled(false);
+    connect(add(u"Excel'e Aktar"_s), &QPushButton::clicked, this,
+            [this] { DataGridExportCommand::run(this, *m_grid, m_saveDialog); });
     row->addStretch(1);
     row->addWidget(m_startupBox);
     return strip;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SpreadsheetSaveDialog.h"
+
 #include <QDialog>
 
 class DataGrid;
@@ -48,5 +50,6 @@ private:
     DataGrid *m_grid;
     QPlainTextEdit *m_remarks;
     QCheckBox *m_startupBox;
+    SpreadsheetSaveDialog m_saveDialog; // its own: the main window's lists share another
     bool m_placed = false;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/ColumnFooterStrip.h"
 
 class InstalmentPreviewModel;
-class QTableView;
 
 // The preview's footer line: the number of notes under the due dates, and
 // the sum of the amounts under the amounts, following every edit.
-class InstalmentPreviewFooter : public QWidget
+class InstalmentPreviewFooter : public ColumnFooterStrip
 {
     Q_OBJECT
 public:
@@ -18,14 +17,11 @@ public:
     QString countText() const;
     QString sumText() const;
 
-    QSize sizeHint() const override;
+    QString text(int column) const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    Qt::Alignment alignment(int column) const override;
 
 private:
-    QRect cellRect(int column) const;
-
-    QTableView *m_view;
     const InstalmentPreviewModel *m_model;
 };

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 InstalmentPreviewModel::InstalmentPreviewModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : CellTableModel(ColumnCount, parent)
 {
 }
 
@@ -51,29 +51,14 @@ double InstalmentPreviewModel::approximateTotal() const
     return total;
 }
 
-int InstalmentPreviewModel::rowCount(const QModelIndex &parent) const
+Qt::Alignment InstalmentPreviewModel::alignment(int column) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return column == AmountColumn ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-int InstalmentPreviewModel::columnCount(const QModelIndex &parent) const
+QVariant InstalmentPreviewModel::otherRole(const QModelIndex &index, int role) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant InstalmentPreviewModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size())
-        return {};
-    const Row &row = m_rows.at(index.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return displayed(row, index.column());
-    case Qt::EditRole:
-        return edited(row, index.column());
-    case Qt::TextAlignmentRole:
-        return index.column() == AmountColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         return index.row() < m_storedRows ? QVariant(QColor(0x8A, 0x90, 0x99)) : QVariant();
     case Qt::ToolTipRole:
@@ -83,8 +68,9 @@ QVariant InstalmentPreviewModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant InstalmentPreviewModel::displayed(const Row &row, int column) const
+QVariant InstalmentPreviewModel::displayed(int rowIndex, int column) const
 {
+    const Row &row = m_rows.at(rowIndex);
     if (column == DueDateColumn)
         return DateFormat::format(row.dueDate);
     if (!row.cents)
@@ -92,8 +78,9 @@ QVariant InstalmentPreviewModel::displayed(const Row &row, int column) const
     return NumberFormat::format(ScaledNumber{*row.cents, -2}, amountPattern);
 }
 
-QVariant InstalmentPreviewModel::edited(const Row &row, int column) const
+QVariant InstalmentPreviewModel::edited(int rowIndex, int column) const
 {
+    const Row &row = m_rows.at(rowIndex);
     if (column == DueDateColumn)
         return row.dueDate.isValid() ? QVariant(row.dueDate) : QVariant();
     return row.cents ? QVariant::fromValue(fb::Decimal{*row.cents, -2}) : QVariant();
@@ -102,13 +89,13 @@ QVariant InstalmentPreviewModel::edited(const Row &row, int column) const
 QVariant InstalmentPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
+        return CellTableModel::headerData(section, orientation, role);
     return section == DueDateColumn ? u"Vade Tarihi"_s : u"Senet Tutarı"_s;
 }
 
 Qt::ItemFlags InstalmentPreviewModel::flags(const QModelIndex &index) const
 {
-    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    const Qt::ItemFlags base = CellTableModel::flags(index);
     return index.isValid() && index.row() >= m_storedRows ? base | Qt::ItemIsEditable : base;
 }
 

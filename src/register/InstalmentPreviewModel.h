@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "ui/CellTableModel.h"
+
 #include <QDate>
 #include <QList>
 
@@ -9,7 +10,7 @@
 // The instalment window's preview: one row per note to be stored, its due
 // date and amount, both editable and both allowed to be emptied. Rows
 // already stored by an interrupted save are kept, but no longer editable.
-class InstalmentPreviewModel : public QAbstractTableModel
+class InstalmentPreviewModel : public CellTableModel
 {
     Q_OBJECT
 public:
@@ -38,18 +39,21 @@ public:
     std::optional<qint64> totalCents() const;
     double approximateTotal() const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Edit role: a QDate for the date, an fb::Decimal for the amount; a
     // null value empties the cell.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+protected:
+    int rowTotal() const override { return int(m_rows.size()); }
+    QVariant displayed(int row, int column) const override;
+    QVariant edited(int row, int column) const override;
+    Qt::Alignment alignment(int column) const override;
+    // Stored rows are dimmed and say why they cannot be edited.
+    QVariant otherRole(const QModelIndex &index, int role) const override;
+
 private:
-    QVariant displayed(const Row &row, int column) const;
-    QVariant edited(const Row &row, int column) const;
 
     QList<Row> m_rows;
     int m_storedRows = 0;

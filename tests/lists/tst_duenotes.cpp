@@ -44,7 +44,7 @@ private slots:
     void kapatStoresTheSwitchAndClosesTheList_data();
     void kapatStoresTheSwitchAndClosesTheList();
     void escapeDoesNotLeave();
-    void printAndExportCannotBeChosen();
+    void printCannotBeChosenYet();
     void filterRowNarrowsTheListAndANewWindowStartsUnfiltered();
     void remarksAreSavedForThatNoteOnly_data();
     void remarksAreSavedForThatNoteOnly();
@@ -250,15 +250,14 @@ void TstDueNotes::escapeDoesNotLeave()
     QVERIFY(!QFileInfo::exists(acilis()));
 }
 
-void TstDueNotes::printAndExportCannotBeChosen()
+void TstDueNotes::printCannotBeChosenYet()
 {
     const auto window = openWindow();
     QVERIFY(window);
-    for (const QString &caption : {u"&Yazdır"_s, u"Excel'e Aktar"_s}) {
-        QPushButton *button = window->button(caption);
-        QVERIFY2(button && button->isVisible() && !button->isEnabled(), qPrintable(caption));
-    }
-    QVERIFY(window->button(u"Notları Düzenle"_s)->isEnabled());
+    QPushButton *print = window->button(u"&Yazdır"_s);
+    QVERIFY(print && print->isVisible() && !print->isEnabled());
+    for (const QString &caption : {u"Notları Düzenle"_s, u"Excel'e Aktar"_s})
+        QVERIFY2(window->button(caption)->isEnabled(), qPrintable(caption));
 }
 
 void TstDueNotes::filterRowNarrowsTheListAndANewWindowStartsUnfiltered()

@@ -252,8 +252,7 @@ void TestNoteListTabs::headersAndButtons()
             shown << button->text();
     }
     QCOMPARE(shown, buttons);
-    // Exporting is wired up with the spreadsheet writer.
-    QVERIFY(!list->button(u"Excel'e Aktar"_s)->isEnabled());
+    QVERIFY(list->button(u"Excel'e Aktar"_s)->isEnabled());
     QVERIFY(list->button(u"Kayıt Ara"_s)->isEnabled());
 }
 

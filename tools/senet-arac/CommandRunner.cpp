@@ -9,6 +9,7 @@
 #include "report/expression/ReportExpressionError.h"
 #include "report/template/TemplateError.h"
 #include "settings/IniWriteError.h"
+#include "spreadsheet/SpreadsheetExportError.h"
 
 #include <QTextStream>
 
@@ -48,6 +49,8 @@ int CommandRunner::run(const std::function<void()> &command, QTextStream &err)
         return fail(err, error.message());
     } catch (const PrintFailure &error) {
         return fail(err, error.message());
+    } catch (const SpreadsheetExportError &error) {
+        return fail(err, error.message());
     }
 }
 
@@ -59,6 +62,9 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
         << u"  senet-arac demo KLASOR\n"_s
         << u"  senet-arac sablon-kontrol DOSYA [--kaydet CIKTI]\n"_s
-        << u"  senet-arac yazdir KLASOR --firma KOD --borclu ID --komut \"MENÜ BAŞLIĞI\" --pdf DOSYA\n"_s;
+        << u"  senet-arac yazdir KLASOR --firma KOD --borclu ID --komut \"MENÜ BAŞLIĞI\" --pdf DOSYA\n"_s
+        << u"  senet-arac liste KLASOR --firma KOD --liste vadesi-gelen|tum-senetler|borclular\n"_s
+        << u"      [--donem dun|bugun|yarin|bu-hafta|gelecek-hafta|bu-ay|gelecek-ay|bu-yil|gelecek-yil]\n"_s
+        << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s;
     err.flush();
 }

@@ -1,6 +1,7 @@
 #include "AmountWordsCommand.h"
 #include "CommandRunner.h"
 #include "DemoCommand.h"
+#include "ListCommand.h"
 #include "PrintCommand.h"
 #include "SampleDataCommand.h"
 #include "SetupCommand.h"
@@ -21,8 +22,10 @@ int main(int argc, char *argv[])
     // Printing, and checking whether a template's texts fit, lay text out in
     // fonts, which takes Qt's GUI side; neither opens a window, so they run
     // offscreen unless told otherwise.
+    // The lists are read through the widget kit's models, which need it too.
     const bool prints =
-        argc > 1 && (std::strcmp(argv[1], "yazdir") == 0 || std::strcmp(argv[1], "sablon-kontrol") == 0);
+        argc > 1 && (std::strcmp(argv[1], "yazdir") == 0 || std::strcmp(argv[1], "sablon-kontrol") == 0
+                     || std::strcmp(argv[1], "liste") == 0);
     if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;
@@ -47,6 +50,8 @@ int main(int argc, char *argv[])
         return CommandRunner::run([&] { TemplateCheckCommand(out).run(rest); }, err);
     if (command == "yazdir"_L1)
         return CommandRunner::run([&] { PrintCommand(out).run(rest); }, err);
+    if (command == "liste"_L1)
+        return CommandRunner::run([&] { ListCommand(out).run(rest); }, err);
     if (command == "tutar-yazi"_L1)
         return runAmountWordsCommand(rest, out, err);
 

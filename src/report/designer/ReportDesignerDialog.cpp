@@ -164,6 +164,14 @@ void ReportDesignerDialog::buildToolBar()
             &QDialog::reject);
 }
 
+ReportDesignerDialog::~ReportDesignerDialog()
+{
+    // The document goes with this window's children, after its members: its
+    // undo stack, cleaned up on the way, must not reach a title that is gone.
+    disconnect(m_document, nullptr, this, nullptr);
+    disconnect(&m_document->undoStack(), nullptr, this, nullptr);
+}
+
 void ReportDesignerDialog::updateTitle()
 {
     const QString name = m_templateFile.isEmpty() ? u"Adsız"_s : QFileInfo(m_templateFile).fileName();

@@ -24,6 +24,7 @@ class ReportDesignerDialog : public QDialog
 public:
     ReportDesignerDialog(ReportTemplate &report, const QString &templateFile, const DesignerDictionary &dictionary,
                          QWidget *parent = nullptr);
+    ~ReportDesignerDialog() override;
 
     DesignDocument &document() { return *m_document; }
     DesignCanvas &canvas() { return *m_canvas; }

@@ -69,6 +69,7 @@ public:
     QString footerText(int index) const;
     void setFooterText(int index, const QString &text); // text items
     void recalculateFooter();
+    const DataGridSummary *summary() const { return m_summary; }
     QRect footerCellRect(int column) const;
 
     // --- order and search ---

@@ -1,0 +1,42 @@
+#include "FileDialogService.h"
+
+#include <QFileDialog>
+
+namespace {
+
+FileDialogService::Responder &currentFileResponder()
+{
+    static FileDialogService::Responder responder;
+    return responder;
+}
+
+} // namespace
+
+QString FileDialogService::saveFileName(QWidget *parent, const SaveFileRequest &request)
+{
+    if (const Responder &responder = currentFileResponder())
+        return responder(request);
+
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(request.nameFilters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without an extension takes the one of the chosen type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        const qsizetype star = filter.lastIndexOf(QStringLiteral("*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(filter.mid(star + 2).section(QLatin1Char(')'), 0, 0));
+    });
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+FileDialogService::Responder FileDialogService::setResponder(Responder responder)
+{
+    return std::exchange(currentFileResponder(), std::move(responder));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/SaveFileRequest.h"
+
+#include <functional>
+
+class QWidget;
+
+// Every file dialog of the program that the user answers with a file name
+// passes through here, so tests can answer it as a person would without a
+// window, the way MessageService answers message boxes.
+class FileDialogService
+{
+public:
+    // The chosen file name; empty when the user cancelled.
+    using Responder = std::function<QString(const SaveFileRequest &)>;
+
+    // Shows a modal save dialog; with a responder set, asks it instead.
+    static QString saveFileName(QWidget *parent, const SaveFileRequest &request);
+
+    // Replaces the responder (an empty one shows real dialogs again) and
+    // returns the one it replaced.
+    static Responder setResponder(Responder responder);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/FileDialogService.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers every file dialog while it lives, recording each request; the
+// responder it replaced comes back when it goes. Names queued with
+// answerNext() are chosen in order; with none left the dialog is cancelled.
+class ScopedFileDialogResponder
+{
+public:
+    ScopedFileDialogResponder();
+    ~ScopedFileDialogResponder();
+    ScopedFileDialogResponder(const ScopedFileDialogResponder &) = delete;
+    ScopedFileDialogResponder &operator=(const ScopedFileDialogResponder &) = delete;
+
+    void answerNext(const QString &fileName); // an empty name cancels
+    const QList<SaveFileRequest> &requests() const { return m_requests; }
+
+private:
+    QString answer(const SaveFileRequest &request);
+
+    QQueue<QString> m_answers;
+    QList<SaveFileRequest> m_requests;
+    FileDialogService::Responder m_previous;
+};
