@@ -3,8 +3,11 @@
 //   - the all-notes tab from the tab click to its first screen of rows, to
 //     every note shown, and the longest stall of the event loop while the
 //     rest arrive, beside a bare client cursor fetching the same rows;
-//   - "Filtre Yok" on the due tab (every note), the same way;
-//   - the process's peak resident memory with both tabs loaded.
+//   - a keystroke in the "Borçlu Adı" filter cell of the all-notes list,
+//     from the key to the list shown again;
+//   - the process's peak resident memory with both tabs loaded;
+//   - "Filtre Yok" on the due tab (every note), the same way as the
+//     all-notes tab, and the peak memory with both lists holding every note.
 //
 // usage: bench_notelists COMPANY.FDB [--tekrar N]
 // Run with QT_QPA_PLATFORM=offscreen where no display is at hand. The login
@@ -23,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTabWidget>
@@ -31,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace BenchFigures;
@@ -111,6 +116,30 @@ QAction *filterEntry(DueNotesTab &tab, const QString &caption)
     return nullptr;
 }
 
+// Types `text` one key at a time into the widget with the focus, then takes
+// it back with as many backspaces, timing each key until the list is shown.
+std::vector<double> keystrokes(const QString &text)
+{
+    std::vector<double> times;
+    const auto press = [&times](int key, const QString &typed) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            throw std::runtime_error("no widget has the keyboard");
+        times.push_back(millisecondsOf([&] {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+            QApplication::sendEvent(focus, &down);
+            QApplication::sendEvent(focus, &up);
+            settle();
+        }));
+    };
+    for (const QChar c : text)
+        press(Qt::Key_A + (c.toUpper().unicode() - u'A'), QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        press(Qt::Key_Backspace, {});
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,6 +170,34 @@ int main(int argc, char **argv)
                    .arg(rows).arg(figures(due));
         out.flush();
 
+        const Loading all = visits(window, module.Tbl_Tum_Senetler, 2, rounds, rows);
+        out << QStringLiteral("all-notes tab, click to every note shown (%1 rows): %2\n")
+                   .arg(rows).arg(figures(all));
+        out.flush();
+
+        DataGrid *allNotes = qobject_cast<NoteListTab *>(window.lowerTabs()->widget(2))->grid();
+        window.activateWindow();
+        allNotes->focusFilter(allNotes->columnOf(QStringLiteral("BORCLU")));
+        settle();
+        std::vector<double> keys;
+        for (int round = 0; round < rounds; ++round) {
+            const std::vector<double> typed = keystrokes(QStringLiteral("ali"));
+            keys.insert(keys.end(), typed.begin(), typed.end());
+        }
+        out << QStringLiteral("all-notes tab, a key typed or erased in the name filter (%1 rows): %2\n")
+                   .arg(rows).arg(figures(keys));
+        out.flush();
+
+        BareCursor cursor(line->companyFile, user, password);
+        std::vector<double> bare;
+        for (int round = 0; round < rounds; ++round)
+            bare.push_back(millisecondsOf([&] { cursor.fetchAll(module.Tbl_Tum_Senetler.selectSql()); }));
+        out << QStringLiteral("bare client cursor over the same join: %1\n").arg(figures(bare));
+
+        const auto peakMegabytes = [] { return processStatusBytes("VmHWM") / (1024.0 * 1024.0); };
+        out << QStringLiteral("peak resident memory, both tabs loaded: %1 MB\n").arg(peakMegabytes(), 0, 'f', 1);
+        out.flush();
+
         Loading everyNote;
         for (int round = 0; round < rounds; ++round) {
             window.showLowerTab(1);
@@ -152,21 +209,8 @@ int main(int argc, char **argv)
         }
         out << QStringLiteral("due tab, \"Filtre Yok\" to every note shown (%1 rows): %2\n")
                    .arg(rows).arg(figures(everyNote));
-        out.flush();
-
-        const Loading all = visits(window, module.Tbl_Tum_Senetler, 2, rounds, rows);
-        out << QStringLiteral("all-notes tab, click to every note shown (%1 rows): %2\n")
-                   .arg(rows).arg(figures(all));
-        out.flush();
-
-        BareCursor cursor(line->companyFile, user, password);
-        std::vector<double> bare;
-        for (int round = 0; round < rounds; ++round)
-            bare.push_back(millisecondsOf([&] { cursor.fetchAll(module.Tbl_Tum_Senetler.selectSql()); }));
-        out << QStringLiteral("bare client cursor over the same join: %1\n").arg(figures(bare));
-
-        const double peakMegabytes = processStatusBytes("VmHWM") / (1024.0 * 1024.0);
-        out << QStringLiteral("peak resident memory, both tabs loaded: %1 MB\n").arg(peakMegabytes, 0, 'f', 1);
+        out << QStringLiteral("peak resident memory, both lists holding every note: %1 MB\n")
+                   .arg(peakMegabytes(), 0, 'f', 1);
         out.flush();
         window.hide();
     } catch (const std::exception &e) {

@@ -29,6 +29,30 @@ const QList<AddedColumn> &addedColumns()
     return columns;
 }
 
+struct AddedIndex
+{
+    QString name;
+    QString definition;
+};
+
+// Indexes added after the first company files were made; schema/data.sql
+// makes them alike in new files.
+const QList<AddedIndex> &addedIndexes()
+{
+    static const QList<AddedIndex> indexes = {
+        {u"IX_SENET_BORCLU_AD"_s, u"ON SENET_BORCLU COMPUTED BY (BORCLU COLLATE PXW_TURK)"_s},
+    };
+    return indexes;
+}
+
+bool hasIndex(fb::Transaction &transaction, const AddedIndex &added)
+{
+    const QVariant found = fb::Query::scalar(
+        transaction, u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :INDEX_NAME"_s,
+        {{u"INDEX_NAME"_s, added.name}});
+    return found.toInt() > 0;
+}
+
 bool hasColumn(fb::Transaction &transaction, const AddedColumn &added)
 {
     const QVariant found = fb::Query::scalar(
@@ -44,11 +68,16 @@ bool hasColumn(fb::Transaction &transaction, const AddedColumn &added)
 void SchemaUpgrade::upgradeCompany(fb::Database &database)
 {
     QList<AddedColumn> missing;
+    QList<AddedIndex> missingIndexes;
     {
         fb::Transaction lookup(database);
         for (const AddedColumn &added : addedColumns()) {
             if (!hasColumn(lookup, added))
                 missing += added;
+        }
+        for (const AddedIndex &added : addedIndexes()) {
+            if (!hasIndex(lookup, added))
+                missingIndexes += added;
         }
         // Ended before the tables change, so no open transaction of ours
         // holds the old table format.
@@ -56,4 +85,6 @@ void SchemaUpgrade::upgradeCompany(fb::Database &database)
     }
     for (const AddedColumn &added : missing)
         database.executeImmediate(u"ALTER TABLE %1 ADD %2 %3"_s.arg(added.table, added.column, added.definition));
+    for (const AddedIndex &added : missingIndexes)
+        database.executeImmediate(u"CREATE INDEX %1 %2"_s.arg(added.name, added.definition));
 }

@@ -2,16 +2,12 @@
 
 #include "DataModuleColumns.h"
 #include "DataModuleShutdown.h"
+#include "DebtorNoteListSql.h"
 #include "SchemaUpgrade.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One row per note, its debtor's columns first; the note's ID and NOTLAR
-// come out as ID1 and NOTLAR1.
-const QString debtorNoteJoin = u"SELECT SENET_BORCLU.*, SENET_TUTAR.* FROM SENET_BORCLU "
-                               "INNER JOIN SENET_TUTAR ON SENET_BORCLU.ID = SENET_TUTAR.SENET_BORCLU_ID"_s;
 
 // Notes and collections are summed once per debtor in one grouped pass and
 // the debtor columns joined to the totals through the key, so the cost grows
@@ -47,12 +43,12 @@ void makeEditable(fb::Dataset &dataset, const QString &table, const QStringList 
 
 void makeDebtorNoteList(fb::Dataset &dataset)
 {
-    dataset.setSelectSql(debtorNoteJoin);
-    fb::ModifySql sql = fb::ModifySql::forTable(u"SENET_BORCLU"_s, DataModuleColumns::senetBorclu(),
-                                                debtorNoteJoin);
+    const QString join = DebtorNoteListSql::join();
+    dataset.setSelectSql(DebtorNoteListSql::select({}, DebtorNoteListSql::Reading::WalkNameIndex));
+    fb::ModifySql sql = fb::ModifySql::forTable(u"SENET_BORCLU"_s, DataModuleColumns::senetBorclu(), join);
     // A row is a note: several rows share the debtor's ID, so a row is read
     // again by its note's key, or it would turn into the debtor's first note.
-    sql.refreshSql = debtorNoteJoin + u" WHERE SENET_TUTAR.ID = :OLD_ID1"_s;
+    sql.refreshSql = join + u" WHERE SENET_TUTAR.ID = :OLD_ID1"_s;
     dataset.setModifySql(sql);
     dataset.setKeyField(u"ID1"_s);
 }
@@ -112,7 +108,9 @@ TFrm_DataModule::~TFrm_DataModule()
 
 void TFrm_DataModule::configureRegister()
 {
-    Tbl_Senet_Borclu.setSelectSql(u"select * from senet_borclu ORDER BY ID"_s);
+    // The order the debtor grid shows, so that rows fetched in slices join
+    // it at its end; the engine walks the name index.
+    Tbl_Senet_Borclu.setSelectSql(u"select * from senet_borclu ORDER BY BORCLU COLLATE PXW_TURK"_s);
     makeEditable(Tbl_Senet_Borclu, u"SENET_BORCLU"_s, DataModuleColumns::senetBorclu());
     Tbl_Senet_Borclu.setFetchInSlices(FirstRowsOfLongList);
 

@@ -1,5 +1,6 @@
 #include "DueListConditions.h"
 
+#include "data/DebtorNoteListSql.h"
 #include "fb/Dataset.h"
 
 #include <QStringList>
@@ -34,7 +35,7 @@ void DueListConditions::addPaidFlag(int paid)
     m_paidFlags.append(paid);
 }
 
-QString DueListConditions::selectSql(const QString &baseSelect) const
+QString DueListConditions::selectSql() const
 {
     QStringList clauses;
     if (m_period) {
@@ -43,9 +44,10 @@ QString DueListConditions::selectSql(const QString &baseSelect) const
     }
     for (qsizetype position = 0; position < m_paidFlags.size(); ++position)
         clauses << u"(SENET_TUTAR.ODENDI = :"_s + paidParameter(position) + u')';
-    if (clauses.isEmpty())
-        return baseSelect;
-    return baseSelect + u" WHERE "_s + clauses.join(u" AND "_s);
+    // A period keeps few notes, found by the due-date index; without one the
+    // list keeps most of the company and comes in name order from the start.
+    return DebtorNoteListSql::select(clauses, m_period ? DebtorNoteListSql::Reading::SortFound
+                                                       : DebtorNoteListSql::Reading::WalkNameIndex);
 }
 
 QList<QPair<QString, QVariant>> DueListConditions::parameters(QDate today, Qt::DayOfWeek firstDayOfWeek) const
@@ -60,11 +62,10 @@ QList<QPair<QString, QVariant>> DueListConditions::parameters(QDate today, Qt::D
     return values;
 }
 
-void DueListConditions::reopen(fb::Dataset &dataset, const QString &baseSelect, QDate today,
-                               Qt::DayOfWeek firstDayOfWeek) const
+void DueListConditions::reopen(fb::Dataset &dataset, QDate today, Qt::DayOfWeek firstDayOfWeek) const
 {
     dataset.close();
-    const QString sql = selectSql(baseSelect);
+    const QString sql = selectSql();
     if (dataset.selectSql() != sql)
         dataset.setSelectSql(sql);
     for (const auto &[name, value] : parameters(today, firstDayOfWeek))

@@ -27,14 +27,14 @@ public:
     const QList<int> &paidFlags() const { return m_paidFlags; }
     bool isEmpty() const { return !m_period && m_paidFlags.isEmpty(); }
 
-    // `baseSelect` (the debtor-note join, without a WHERE) with these
-    // conditions, and the parameter values they take on `today`.
-    QString selectSql(const QString &baseSelect) const;
+    // The debtor-note list with these conditions, and the parameter values
+    // they take on `today`.
+    QString selectSql() const;
     QList<QPair<QString, QVariant>> parameters(QDate today, Qt::DayOfWeek firstDayOfWeek) const;
 
     // Closes `dataset`, gives it the statement and parameters for `today` and
     // opens it. Throws fb::Error when the database refuses.
-    void reopen(fb::Dataset &dataset, const QString &baseSelect, QDate today, Qt::DayOfWeek firstDayOfWeek) const;
+    void reopen(fb::Dataset &dataset, QDate today, Qt::DayOfWeek firstDayOfWeek) const;
 
 private:
     std::optional<DuePeriod> m_period;

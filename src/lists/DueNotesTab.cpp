@@ -42,7 +42,6 @@ const QList<PeriodEntry> &periodEntries()
 DueNotesTab::DueNotesTab(fb::DataSource *notes, QWidget *parent)
     : NoteListTab(notes, {u"VADESİ GELEN SENETLER"_s, QColor(156, 238, 105), {u"appointment-soon"_s, u"x-office-calendar"_s}},
                   u"ID"_s, parent)
-    , m_baseSelect(dataset()->selectSql())
     , m_filterMenu(createFilterMenu())
 {
     grid()->setObjectName(u"dueNotesList"_s);
@@ -114,6 +113,6 @@ void DueNotesTab::searchRecords()
 void DueNotesTab::readConditions()
 {
     reload([this] {
-        m_conditions.reopen(*dataset(), m_baseSelect, QDate::currentDate(), QLocale().firstDayOfWeek());
+        m_conditions.reopen(*dataset(), QDate::currentDate(), QLocale().firstDayOfWeek());
     });
 }

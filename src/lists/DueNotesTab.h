@@ -33,7 +33,6 @@ private:
     void showEveryNote();
     void readConditions();
 
-    QString m_baseSelect;
     DueListConditions m_conditions;
     QMenu *m_filterMenu;
 };

@@ -19,6 +19,9 @@ namespace {
 const QString user = u"SYSDBA"_s;
 const QString password = u"test"_s;
 
+const QString nameIndexCount =
+    u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_SENET_BORCLU_AD'"_s;
+
 const QString settingsColumnCount =
     u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
     "WHERE RDB$RELATION_NAME = 'SENET_AYAR' AND RDB$FIELD_NAME = 'SENET_SEKLI'"_s;
@@ -26,8 +29,8 @@ const QString settingsColumnCount =
 enum class Made { Current, Older };
 
 // A company data file in a folder of its own: made by this version, or as
-// an earlier version left it, without the note form column and with its
-// settings row already filled in.
+// an earlier version left it, without the note form column and the name
+// index, and with its settings row already filled in.
 class CompanyFile
 {
 public:
@@ -40,6 +43,7 @@ public:
         DatabaseSchema::createCompany(creator);
         if (made == Made::Older) {
             creator.executeImmediate(u"ALTER TABLE SENET_AYAR DROP SENET_SEKLI"_s);
+            creator.executeImmediate(u"DROP INDEX IX_SENET_BORCLU_AD"_s);
             creator.executeImmediate(u"UPDATE SENET_AYAR SET FIRMA = 'ESKİ TİCARET', SENEDIM = 'in'"_s);
         }
         creator.close();
@@ -85,9 +89,13 @@ void TestSchemaUpgrade::olderFileGainsTheColumnAndKeepsItsRow()
 {
     const CompanyFile file(Made::Older);
     QCOMPARE(file.committed(settingsColumnCount).toInt(), 0);
+    QCOMPARE(file.committed(nameIndexCount).toInt(), 0);
 
     const auto module = file.openModule();
     QCOMPARE(file.committed(settingsColumnCount).toInt(), 1);
+    // The company-wide note lists walk the name index.
+    QCOMPARE(file.committed(nameIndexCount).toInt(), 1);
+    module->Tbl_Tum_Senetler.open();
 
     module->openMainWindowDatasets();
     fb::Dataset &settings = module->Tbl_Senet_Ayar;

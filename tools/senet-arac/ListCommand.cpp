@@ -111,7 +111,7 @@ void ListCommand::run(const QStringList &arguments)
         columns = DebtorListColumns::columns(QIcon());
     } else if (dueList) {
         dueConditions(period, paid, unpaid)
-            .reopen(data.Tbl_Vadesi_Gelen, data.Tbl_Vadesi_Gelen.selectSql(), QDate::currentDate(),
+            .reopen(data.Tbl_Vadesi_Gelen, QDate::currentDate(),
                     QLocale().firstDayOfWeek());
         source = &data.Ds_Vadesi_Gelen;
         columns = NoteListColumns::columns(QIcon());
@@ -120,6 +120,9 @@ void ListCommand::run(const QStringList &arguments)
         source = &data.Ds_Tum_Senetler;
         columns = NoteListColumns::columns(QIcon());
     }
+
+    // A window shows a long list while it arrives; the file holds all of it.
+    source->dataset()->fetchAll();
 
     // The same model, order and footer the list's grid keeps.
     DatasetTableModel model(source, datasetColumns(columns));

@@ -144,6 +144,11 @@ CREATE INDEX IX_SENET_TUTAR_KAYIT_TARIHI ON SENET_TUTAR (KAYIT_TARIHI);
 CREATE INDEX IX_SENET_TUTAR_YAZDIR ON SENET_TUTAR (YAZDIR);
 CREATE INDEX IX_SENET_TAHSILAT_TARIH ON SENET_TAHSILAT (TARIH);
 
+-- The debtor list and the company-wide note lists come in Turkish name order.
+-- Walking this index hands over the first screen of a large company's list
+-- at once instead of after a sort of every row.
+CREATE INDEX IX_SENET_BORCLU_AD ON SENET_BORCLU COMPUTED BY (BORCLU COLLATE PXW_TURK);
+
 -- Taking a debtor from a card copies the card into the debtor row. It fires
 -- only when the card reference is set or changed, so later edits of the
 -- debtor's own columns are kept.

@@ -1,29 +1,54 @@
 #include "DataGridTurkishOrder.h"
 
-#include "text/TurkishCase.h"
+#include "text/Windows1254.h"
+
+#include <QList>
 
 #include <array>
+#include <utility>
 
 namespace DataGridTurkishOrder {
 
 namespace {
 
-constexpr char16_t kTableSize = 0x250;
-// q, w and x are no Turkish letters but keep their Latin places.
-constexpr QStringView kAlphabet = u"abcçdefgğhıijklmnoöpqrsştuüvwxyz";
-// Letters sort above every other character of the table.
+// Up to "™" (U+2122), the last character of the code page.
+constexpr char16_t kTableSize = 0x2200;
 constexpr int kLetterBase = 0x10000;
+constexpr int kAfterLetters = 0x20000;
+constexpr int kOutsideCodePage = 0x30000;
 
-// A primary weight for every character of the Latin blocks, after folding.
+// Each string is one letter of the collation: every character in it has
+// the same weight.
+const QList<QStringView> &letters()
+{
+    static const QList<QStringView> table = {
+        u"aåàâáãæAÅÀÂÁÃÆ", u"bB", u"cC", u"çÇ", u"dD", u"eéêëèEÉÊËÈ", u"fF", u"gG", u"ğĞ", u"hH",
+        u"ıïîíìIÍÎÏÌ", u"iİ", u"jJ", u"kK", u"lL", u"mM", u"nñNÑ", u"oóòôõOÓÔÒÕ", u"öÖ", u"pP",
+        u"qQ", u"rR", u"sSß", u"şŞ", u"tT", u"uûùúUÚÛÙ", u"üÜ", u"vV", u"wW", u"xX", u"yÿY", u"zZ",
+    };
+    return table;
+}
+
+int weightOfByte(unsigned char byte, QChar character)
+{
+    for (qsizetype letter = 0; letter < letters().size(); ++letter) {
+        if (letters()[letter].contains(character))
+            return kLetterBase + int(letter);
+    }
+    return byte <= '@' ? int(byte) : kAfterLetters + int(byte);
+}
+
 std::array<int, kTableSize> makeWeights()
 {
     std::array<int, kTableSize> weights{};
-    for (char16_t c = 0; c < kTableSize; ++c) {
-        const QChar folded = TurkishCase::fold(QChar(c));
-        qsizetype position = kAlphabet.indexOf(folded);
-        if (position < 0 && folded.decompositionTag() == QChar::Canonical)
-            position = kAlphabet.indexOf(folded.decomposition().at(0));
-        weights[c] = position >= 0 ? kLetterBase + int(position) : int(folded.unicode());
+    for (char16_t c = 0; c < kTableSize; ++c)
+        weights[c] = kOutsideCodePage + int(c);
+    for (int byte = 0; byte < 256; ++byte) {
+        const QString decoded = Windows1254::decode(QByteArray(1, char(byte)));
+        // The bytes the code page leaves unused decode beyond the table.
+        if (decoded.size() != 1 || decoded[0].unicode() >= kTableSize)
+            continue;
+        weights[decoded[0].unicode()] = weightOfByte(static_cast<unsigned char>(byte), decoded[0]);
     }
     return weights;
 }
@@ -34,26 +59,65 @@ const std::array<int, kTableSize> &weights()
     return table;
 }
 
-// Characters beyond the Latin blocks follow every Latin letter, in code order.
 inline int weight(QChar c, const std::array<int, kTableSize> &table)
 {
-    return c.unicode() < kTableSize ? table[c.unicode()] : kLetterBase * 2 + c.unicode();
+    return c.unicode() < kTableSize ? table[c.unicode()] : kOutsideCodePage + c.unicode();
 }
+
+// The weights of a text one by one; "ä" weighs as "ae" and "ß" as "ss", as
+// the collation expands them.
+class Weights
+{
+public:
+    explicit Weights(QStringView text)
+        : m_text(text)
+    {
+        // Trailing blanks count for nothing, as in the database.
+        while (!m_text.isEmpty() && m_text.back() == u' ')
+            m_text.chop(1);
+    }
+
+    bool atEnd() const { return m_pending < 0 && m_next >= m_text.size(); }
+
+    int next(const std::array<int, kTableSize> &table)
+    {
+        if (m_pending >= 0)
+            return std::exchange(m_pending, -1);
+        const QChar c = m_text[m_next++];
+        switch (c.unicode()) {
+        case u'ä':
+        case u'Ä':
+            m_pending = table[u'e'];
+            return table[u'a'];
+        case u'ß':
+            m_pending = table[u's'];
+            return table[u's'];
+        default:
+            return weight(c, table);
+        }
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_next = 0;
+    int m_pending = -1;
+};
 
 } // namespace
 
 int compare(QStringView a, QStringView b)
 {
     const auto &table = weights();
-    const qsizetype common = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const int left = weight(a[i], table);
-        const int right = weight(b[i], table);
-        if (left != right)
-            return left < right ? -1 : 1;
+    Weights left(a);
+    Weights right(b);
+    while (!left.atEnd() && !right.atEnd()) {
+        const int leftWeight = left.next(table);
+        const int rightWeight = right.next(table);
+        if (leftWeight != rightWeight)
+            return leftWeight < rightWeight ? -1 : 1;
     }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
+    if (left.atEnd() != right.atEnd())
+        return left.atEnd() ? -1 : 1;
     return 0;
 }
 
