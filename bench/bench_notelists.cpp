@@ -170,9 +170,25 @@ int main(int argc, char **argv)
                    .arg(rows).arg(figures(due));
         out.flush();
 
-        const Loading all = visits(window, module.Tbl_Tum_Senetler, 2, rounds, rows);
+        // The bare cursor runs just before each visit, so both meet the same
+        // caches and memory.
+        BareCursor cursor(line->companyFile, user, password);
+        const QString everyNoteSql = module.Tbl_Tum_Senetler.selectSql();
+        std::vector<double> bare;
+        const auto bareRound = [&] { bare.push_back(millisecondsOf([&] { cursor.fetchAll(everyNoteSql); })); };
+        Loading all;
+        for (int round = 0; round < rounds; ++round) {
+            bareRound();
+            window.showLowerTab(0);
+            settle();
+            measureLoading(all, module.Tbl_Tum_Senetler, [&] { window.showLowerTab(2); });
+            rows = window.allNotes()->grid()->sortModel()->rowCount();
+        }
         out << QStringLiteral("all-notes tab, click to every note shown (%1 rows): %2\n")
                    .arg(rows).arg(figures(all));
+        out << QStringLiteral("bare client cursor over the same statement, run before each visit: %1 "
+                              "(whole list / bare cursor, medians: %2)\n")
+                   .arg(figures(bare)).arg(median(all.whole) / median(bare), 0, 'f', 2);
         out.flush();
 
         DataGrid *allNotes = qobject_cast<NoteListTab *>(window.lowerTabs()->widget(2))->grid();
@@ -188,20 +204,16 @@ int main(int argc, char **argv)
                    .arg(rows).arg(figures(keys));
         out.flush();
 
-        BareCursor cursor(line->companyFile, user, password);
-        std::vector<double> bare;
-        for (int round = 0; round < rounds; ++round)
-            bare.push_back(millisecondsOf([&] { cursor.fetchAll(module.Tbl_Tum_Senetler.selectSql()); }));
-        out << QStringLiteral("bare client cursor over the same join: %1\n").arg(figures(bare));
-
         const auto peakMegabytes = [] { return processStatusBytes("VmHWM") / (1024.0 * 1024.0); };
         out << QStringLiteral("peak resident memory, both tabs loaded: %1 MB\n").arg(peakMegabytes(), 0, 'f', 1);
         out.flush();
 
         Loading everyNote;
+        bare.clear();
         for (int round = 0; round < rounds; ++round) {
             window.showLowerTab(1);
             settle();
+            bareRound();
             measureLoading(everyNote, module.Tbl_Vadesi_Gelen, [&] {
                 filterEntry(*window.dueNotes(), QStringLiteral("Filtre Yok"))->trigger();
             });
@@ -209,6 +221,8 @@ int main(int argc, char **argv)
         }
         out << QStringLiteral("due tab, \"Filtre Yok\" to every note shown (%1 rows): %2\n")
                    .arg(rows).arg(figures(everyNote));
+        out << QStringLiteral("bare client cursor, run before each: %1 (whole list / bare cursor, medians: %2)\n")
+                   .arg(figures(bare)).arg(median(everyNote.whole) / median(bare), 0, 'f', 2);
         out << QStringLiteral("peak resident memory, both lists holding every note: %1 MB\n")
                    .arg(peakMegabytes(), 0, 'f', 1);
         out.flush();

@@ -261,7 +261,7 @@ void Dataset::Private::fetchSlice()
 {
     // Long enough to fetch thousands of rows, short enough that the window
     // never seems to hang between two slices.
-    constexpr qint64 SliceMs = 30;
+    constexpr qint64 SliceMs = 40;
     try {
         fetchMore(SliceMs);
     } catch (const Error &error) {

@@ -38,8 +38,10 @@ bool untilComplete(QWidget *parent, fb::Dataset &rows)
     QObject::connect(&rows, &fb::Dataset::rowsReset, &loop, &QEventLoop::quit);
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
     loop.exec();
+    // Asked before the dialog closes: closing it counts as a cancel.
+    const bool complete = !rows.isFetching() && !progress.wasCanceled();
     progress.close();
-    return !rows.isFetching() && !progress.wasCanceled();
+    return complete;
 }
 
 } // namespace DatasetFetchWait

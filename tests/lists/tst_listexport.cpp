@@ -122,6 +122,7 @@ private slots:
     void cancelledDialogWritesNothing();
     void unwritableFileIsNamedAndTheListStays();
     void listLongerThanASheetIsToldInSheets();
+    void listStillArrivingIsWrittenWhole();
 };
 
 void TstListExport::initTestCase()
@@ -333,6 +334,34 @@ void TstListExport::listLongerThanASheetIsToldInSheets()
     const QJsonArray last = sheets[1].toObject().value(u"rows"_s).toArray();
     QCOMPARE(last.first().toArray()[0].toArray(), text(u"Borçlu Adı"_s));
     QCOMPARE(last.last().toArray()[0].toArray().at(1).toDouble(), 65540.0);
+}
+
+// A long list shows its first rows while the rest arrive; the file holds
+// every row all the same, in the list's order.
+void TstListExport::listStillArrivingIsWrittenWhole()
+{
+    ExportFixture fixture;
+    fixture.company.module->Tbl_Tum_Senetler.setFetchInSlices(1);
+    fixture.clickTab(2);
+    AllNotesTab *tab = fixture.window->allNotes();
+    QVERIFY(fixture.company.module->Tbl_Tum_Senetler.isFetching());
+    QCOMPARE(tab->grid()->sortModel()->rowCount(), 1);
+
+    ScopedFileDialogResponder dialog;
+    ScopedMessageResponder messages;
+    const QString path = fixture.file(u"senetler.xls"_s);
+    dialog.answerNext(path);
+    QTest::mouseClick(tab->button(u"Excel'e Aktar"_s), Qt::LeftButton);
+
+    QVERIFY2(messages.requests().isEmpty(), qPrintable(messages.requests().value(0).text));
+    const QJsonArray rows = rowsOfOnlySheet(path);
+    QCOMPARE(rows.size(), 6); // captions, four notes, footer
+    QStringList names;
+    for (qsizetype row = 1; row < 5; ++row)
+        names << rows[row].toArray()[0].toArray().at(1).toString();
+    QCOMPARE(names, (QStringList{u"ALİ YILMAZ"_s, u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s, u"ÇAĞLA ŞİMŞEK"_s}));
+    QCOMPARE(rows[5].toArray()[0].toArray().at(1).toDouble(), 4.0);
+    QCOMPARE(tab->grid()->sortModel()->rowCount(), 4);
 }
 
 QTEST_MAIN(TstListExport)

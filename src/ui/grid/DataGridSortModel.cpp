@@ -255,12 +255,21 @@ void DataGridSortModel::insertRows(int first, int last)
     std::vector<int> fresh(std::size_t(last - first + 1));
     std::iota(fresh.begin(), fresh.end(), first);
     const int field = m_column >= 0 ? m_source->fieldIndex(m_column) : -1;
-    if (field >= 0)
+    // A list the database hands over in the grid's order needs no sorting.
+    const auto inOrder = [this](int left, int right) { return less(left, right); };
+    if (field >= 0 && !std::is_sorted(fresh.begin(), fresh.end(), inOrder))
         sortRows(fresh, field);
     const int shown = int(m_rows.size());
     beginInsertRows({}, shown, shown + int(fresh.size()) - 1);
     m_rows.insert(m_rows.end(), fresh.begin(), fresh.end());
-    rebuildPositions(m_rows.size());
+    if (first == shown) {
+        // Rows added after every other: the rows shown before keep their places.
+        m_positions.resize(std::size_t(last) + 1, -1);
+        for (std::size_t row = std::size_t(shown); row < m_rows.size(); ++row)
+            m_positions[std::size_t(m_rows[row])] = int(row);
+    } else {
+        rebuildPositions(m_rows.size());
+    }
     endInsertRows();
     if (field < 0 || shown == 0 || !less(m_rows[std::size_t(shown)], m_rows[std::size_t(shown) - 1])) {
         rememberOrderWhenUnfiltered();
