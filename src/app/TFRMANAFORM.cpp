@@ -155,6 +155,7 @@ QTabWidget *TFRMANAFORM::createUpperTabs()
     m_upperTabs->addTab(m_notesPage, u"Senet Bilgileri"_s);
     auto *cards = new DebtorCardTab(m_data, m_upperTabs);
     connect(cards, &DebtorCardTab::upperTabRequested, this, &TFRMANAFORM::showUpperTab);
+    cards->shareSaveDialog(&m_listSaveDialog);
     m_upperTabs->addTab(cards, u"Sık Kullanılan Borçlu Bilgileri"_s);
     auto *printSettings = new SenetAyarlariTab(m_data, *m_cycle, m_upperTabs);
     connect(printSettings, &SenetAyarlariTab::upperTabRequested, this, &TFRMANAFORM::showUpperTab);

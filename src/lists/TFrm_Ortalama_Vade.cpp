@@ -2,6 +2,7 @@
 
 #include "AverageDueDate.h"
 #include "AverageDueDateDelegate.h"
+#include "AverageDueDateExport.h"
 #include "AverageDueDateFooter.h"
 #include "AverageDueDateModel.h"
 
@@ -9,6 +10,7 @@
 #include "settings/DateFormat.h"
 #include "settings/NumberFormat.h"
 #include "ui/MessageService.h"
+#include "ui/SpreadsheetExportRun.h"
 #include "ui/editors/CalendarDateEditor.h"
 #include "ui/editors/EditorAmount.h"
 
@@ -177,7 +179,7 @@ QWidget *TFrm_Ortalama_Vade::createGrid()
 QLayout *TFrm_Ortalama_Vade::createBottomButtons()
 {
     m_excel = makeButton(u"Excel'e Aktar >>"_s);
-    m_excel->setEnabled(false); // the spreadsheet export is not part of the program yet
+    connect(m_excel, &QPushButton::clicked, this, &TFrm_Ortalama_Vade::excelEAktar);
     m_kapat = makeButton(u"KAPAT"_s);
     connect(m_kapat, &QPushButton::clicked, this, &QDialog::reject);
     auto *bottom = new QHBoxLayout;
@@ -287,4 +289,16 @@ void TFrm_Ortalama_Vade::hesapla()
     m_ortValorTarihi->setText(DateFormat::format(outcome.averageDate));
     m_ortValorGun->setText(NumberFormat::format(outcome.averageDays, AverageDueDateModel::amountPattern));
     focusCell(0, m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : int(AverageDueDateModel::Vade));
+}
+
+void TFrm_Ortalama_Vade::excelEAktar()
+{
+    // The file holds what the grid shows, the value being typed included.
+    if (!m_cellEditors->commitOpenEditor())
+        return;
+    const QString fileName = m_saveDialog.ask(this);
+    if (fileName.isEmpty())
+        return;
+    AverageDueDateExport rows(*m_rows);
+    SpreadsheetExportRun::run(this, rows.content(), fileName);
 }

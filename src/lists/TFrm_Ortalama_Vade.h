@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SpreadsheetSaveDialog.h"
+
 #include <QDialog>
 
 class AverageDueDateDelegate;
@@ -44,6 +46,7 @@ public:
     void hesapla();
     void kayitEkle();
     void kayitSil();
+    void excelEAktar();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,5 +76,6 @@ private:
     QPushButton *m_kayitSil = nullptr;
     QPushButton *m_excel = nullptr;
     QPushButton *m_kapat = nullptr;
+    SpreadsheetSaveDialog m_saveDialog; // its own: the main window's lists share another
     bool m_placed = false;
 };

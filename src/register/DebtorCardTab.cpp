@@ -6,6 +6,7 @@
 #include "fb/Error.h"
 #include "ui/ButtonStrip.h"
 #include "ui/grid/DataGrid.h"
+#include "ui/grid/DataGridExportCommand.h"
 #include "ui/TypedInput.h"
 
 #include <QApplication>
@@ -83,8 +84,8 @@ QWidget *DebtorCardTab::createHeader()
     QToolButton *choose = addButton(strip, u"<< Borçlu Seç"_s,
                                     themedIcon({u"go-previous"_s}, QStyle::SP_ArrowLeft));
     connect(choose, &QToolButton::clicked, this, &DebtorCardTab::chooseCard);
-    // The debtor cards window, the search and the export are windows of
-    // their own that the program does not have yet.
+    // The debtor cards window and the search are windows of their own that
+    // the program does not have yet.
     addButton(strip, u"Borçlu Tanımla"_s, themedIcon({u"contact-new"_s}, QStyle::SP_FileDialogNewFolder))
         ->setEnabled(false);
     QToolButton *back = addButton(strip, u"Senet Bilgisine Git"_s,
@@ -93,8 +94,9 @@ QWidget *DebtorCardTab::createHeader()
     addButton(strip, u"Kayıt Arama"_s, themedIcon({u"edit-find"_s}, QStyle::SP_FileDialogContentsView))
         ->setEnabled(false);
     strip->row()->addStretch(1);
-    addButton(strip, u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton))
-        ->setEnabled(false);
+    QToolButton *excel =
+        addButton(strip, u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton));
+    connect(excel, &QToolButton::clicked, this, [this] { DataGridExportCommand::run(this, *m_grid, *m_saveDialog); });
     return strip;
 }
 

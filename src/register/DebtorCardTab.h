@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SpreadsheetSaveDialog.h"
+
 #include <QWidget>
 
 class DataGrid;
@@ -9,7 +11,8 @@ class TFrm_DataModule;
 // The "Sık Kullanılan Borçlu Bilgileri" tab: the company's debtor cards in a
 // read-only list, filtered and searched as the user types, from which the
 // current debtor is filled. "<< Borçlu Seç", a double-click and Enter choose
-// the selected card; showing the tab opens the cards.
+// the selected card; showing the tab opens the cards; "Excel'e Aktar" writes
+// the list as it is shown.
 class DebtorCardTab : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,9 @@ public:
 
     // Runs the card choice; true when the debtor now refers to the card.
     bool chooseCard();
+
+    // The save dialog "Excel'e Aktar" asks, shared with the main window's other lists.
+    void shareSaveDialog(SpreadsheetSaveDialog *dialog) { m_saveDialog = dialog; }
 
 signals:
     void upperTabRequested(int index);
@@ -36,4 +42,6 @@ private:
 
     TFrm_DataModule &m_data;
     DataGrid *m_grid;
+    SpreadsheetSaveDialog m_ownSaveDialog;
+    SpreadsheetSaveDialog *m_saveDialog = &m_ownSaveDialog;
 };

@@ -15,9 +15,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -44,6 +46,7 @@ private slots:
     void kapatStoresTheSwitchAndClosesTheList_data();
     void kapatStoresTheSwitchAndClosesTheList();
     void escapeDoesNotLeave();
+    void everyColumnAndItsSumAreWhollyShown();
     void printCannotBeChosenYet();
     void filterRowNarrowsTheListAndANewWindowStartsUnfiltered();
     void remarksAreSavedForThatNoteOnly_data();
@@ -248,6 +251,36 @@ void TstDueNotes::escapeDoesNotLeave()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(window->isVisible());
     QVERIFY(!QFileInfo::exists(acilis()));
+}
+
+// The columns fill the grid's width: none runs past its right edge, so the
+// amount and the sum under it are read whole without scrolling.
+void TstDueNotes::everyColumnAndItsSumAreWhollyShown()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    const DataGrid &grid = *window->grid();
+    const QTableView *rows = rowsOf(grid);
+    const QHeaderView *captions = rows->horizontalHeader();
+    const int width = rows->viewport()->width();
+    int right = 0;
+    for (int column = 0; column < grid.columns().size(); ++column) {
+        if (rows->isColumnHidden(column))
+            continue;
+        const int left = captions->sectionViewportPosition(column);
+        QVERIFY2(left >= 0 && left + rows->columnWidth(column) <= width,
+                 qPrintable(u"%1: %2 + %3 in %4"_s.arg(grid.columns()[column].column.caption).arg(left)
+                                .arg(rows->columnWidth(column)).arg(width)));
+        right = std::max(right, left + rows->columnWidth(column));
+    }
+    QCOMPARE(right, width); // filled, not only fitted
+    const int amount = grid.columnOf(u"TUTAR"_s);
+    QCOMPARE(grid.footerCellRect(amount).width(), rows->columnWidth(amount));
+    QCOMPARE(rows->horizontalScrollBar()->maximum(), 0);
+
+    const QString folder = qEnvironmentVariable("SENET_UI_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(folder + u"/vadesi_gelen.png"_s));
 }
 
 void TstDueNotes::printCannotBeChosenYet()

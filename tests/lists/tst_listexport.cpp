@@ -9,6 +9,7 @@
 #include "lists/AllNotesTab.h"
 #include "lists/DueNotesTab.h"
 #include "lists/TFrm_Vadesi_Gelen.h"
+#include "register/DebtorCardTab.h"
 #include "settings/ProgramFolder.h"
 #include "ui/ScopedFileDialogResponder.h"
 #include "ui/ScopedMessageResponder.h"
@@ -118,6 +119,7 @@ private slots:
     void allNotesListIsWrittenAsShown_data();
     void allNotesListIsWrittenAsShown();
     void mainWindowListsShareOneDialogThatRemembersTheName();
+    void debtorCardListIsWrittenAsShown();
     void dueNotesWindowHasADialogOfItsOwn();
     void cancelledDialogWritesNothing();
     void unwritableFileIsNamedAndTheListStays();
@@ -229,6 +231,54 @@ void TstListExport::mainWindowListsShareOneDialogThatRemembersTheName()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QString written = QStringDecoder("windows-1254").decode(csv.readAll());
     QVERIFY2(written.contains(u"ÇAĞLA ŞİMŞEK"_s) && written.contains(u"Ödendi"_s), qPrintable(written));
+}
+
+// The debtor cards in the order of their IDs, under the captions of the
+// columns shown (the hidden ID and the picture column left out), the count
+// under the names; the dialog is the one the main window's other lists use.
+void TstListExport::debtorCardListIsWrittenAsShown()
+{
+    ExportFixture fixture;
+    fixture.company.execCommitted(u"INSERT INTO BORCLU (ID, BORCLU, ADRES_1, VERGI_NO, TC_NO) VALUES "
+                                  "(NEXT VALUE FOR GEN_BORCLU_ID, 'ZEYNEP AK', 'Atatürk Cad. 5', '1234567890', "
+                                  "'10000000146')"_s);
+    fixture.company.execCommitted(u"INSERT INTO BORCLU (ID, BORCLU, VERGI_DAIRESI) VALUES "
+                                  "(NEXT VALUE FOR GEN_BORCLU_ID, 'İLKER ŞEN', 'Kavaklıdere')"_s);
+    ScopedFileDialogResponder dialog;
+    ScopedMessageResponder messages;
+    const QString first = fixture.file(u"tum.xls"_s);
+    dialog.answerNext(first);
+    fixture.clickTab(2);
+    QTest::mouseClick(fixture.window->allNotes()->button(u"Excel'e Aktar"_s), Qt::LeftButton);
+
+    QTabBar *upper = fixture.window->upperTabs()->tabBar();
+    QTest::mouseClick(upper, Qt::LeftButton, {}, upper->tabRect(1).center());
+    auto *cards = qobject_cast<DebtorCardTab *>(fixture.window->upperTabs()->currentWidget());
+    QVERIFY(cards);
+    QTRY_COMPARE(cards->grid()->sortModel()->rowCount(), 2);
+    const QString path = fixture.file(u"kartlar.xls"_s);
+    dialog.answerNext(path);
+    QTest::mouseClick(cards->button(u"Excel'e Aktar"_s), Qt::LeftButton);
+
+    QCOMPARE(dialog.requests().size(), 2);
+    QCOMPARE(dialog.requests()[1].fileName, first);
+    QVERIFY2(messages.requests().isEmpty(), qPrintable(messages.requests().value(0).text));
+    const QJsonArray rows = rowsOfOnlySheet(path);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(captionsOf(rows[0].toArray()), (QStringList{u"Borçlu Adı"_s, u"Adres"_s, u"Adres Devamı"_s,
+                                                         u"Vergi Dairesi"_s, u"Vergi No"_s, u"T.C. No"_s}));
+    const QJsonArray zeynep = rows[1].toArray();
+    QCOMPARE(zeynep[0].toArray(), text(u"ZEYNEP AK"_s));
+    QCOMPARE(zeynep[1].toArray(), text(u"Atatürk Cad. 5"_s));
+    QCOMPARE(zeynep[4].toArray(), text(u"1234567890"_s));
+    QCOMPARE(zeynep[5].toArray(), text(u"10000000146"_s));
+    const QJsonArray ilker = rows[2].toArray();
+    QCOMPARE(ilker[0].toArray(), text(u"İLKER ŞEN"_s));
+    QCOMPARE(ilker[3].toArray(), text(u"Kavaklıdere"_s));
+    QCOMPARE(ilker[4].toArray().at(0).toString(), u"e"_s);
+    const QJsonArray footer = rows[3].toArray();
+    QCOMPARE(footer[0].toArray().at(0).toString(), u"n"_s);
+    QCOMPARE(footer[0].toArray().at(1).toDouble(), 2.0);
 }
 
 void TstListExport::dueNotesWindowHasADialogOfItsOwn()

@@ -2,11 +2,16 @@
 #include "lists/AverageDueDateFooter.h"
 #include "lists/AverageDueDateModel.h"
 #include "lists/TFrm_Ortalama_Vade.h"
+#include "WorkbookReaders.h"
+
+#include "ui/ScopedFileDialogResponder.h"
 #include "ui/ScopedMessageResponder.h"
 #include "ui/editors/CalendarDateEditor.h"
 #include "ui/editors/EditorAmount.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +128,7 @@ private slots:
     void kayitSilWithoutRowsWarns();
     void closes_data();
     void closes();
+    void excelWritesTheGridAsShown();
 };
 
 void TestOrtalamaVade::opensEmpty()
@@ -146,10 +152,9 @@ void TestOrtalamaVade::opensEmpty()
                                     u"Valör Tutar"_s}));
     QCOMPARE(window.hesaplaButton()->text(), u"&HESAPLA"_s);
     QCOMPARE(window.kayitSilButton()->text(), u"Kayıt &Sil"_s);
-    // The export comes with the spreadsheet writer: shown, not usable yet.
     QCOMPARE(window.excelButton()->text(), u"Excel'e Aktar >>"_s);
     QVERIFY(window.excelButton()->isVisible());
-    QVERIFY(!window.excelButton()->isEnabled());
+    QVERIFY(window.excelButton()->isEnabled());
 }
 
 void TestOrtalamaVade::workedExampleFromTheKeyboard()
@@ -392,6 +397,68 @@ void TestOrtalamaVade::closes()
     }
     QVERIFY(!calc.window.isVisible());
     QCOMPARE(calc.window.result(), int(QDialog::Rejected));
+}
+
+// The worked example, with a document number still being typed when the
+// button is clicked: the file holds the grid as shown, dates as dates and
+// numbers as numbers, with the footer's count and sums beneath.
+void TestOrtalamaVade::excelWritesTheGridAsShown()
+{
+    if (WorkbookReaders::pythonWithXlrd().isEmpty())
+        QSKIP("python3-xlrd is not installed: the written workbook cannot be read back");
+    Calculator calc;
+    calc.typeInto(calc.window.islemTarihi(), u"01012024"_s);
+    calc.typeInto(calc.window.faizOrani(), u"3"_s);
+    calc.addRow({u"10012024"_s, u"1000"_s, u"A-1"_s, u"ALİ YILMAZ"_s});
+    calc.addRow({u"20012024"_s, u"3.000,00"_s});
+    calc.click(calc.window.hesaplaButton());
+    calc.clickCell(1, Model::BelgeNo);
+    QTest::keyClicks(QApplication::focusWidget(), u"B-2"_s); // no Enter
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"ortalama.xls"_s);
+    ScopedFileDialogResponder dialog;
+    ScopedMessageResponder messages;
+    dialog.answerNext(path);
+    calc.click(calc.window.excelButton());
+
+    QCOMPARE(dialog.requests().size(), 1);
+    QCOMPARE(dialog.requests()[0].defaultSuffix, u"xls"_s);
+    QCOMPARE(dialog.requests()[0].nameFilters.value(0), u"Microsoft Excel Belgesi (*.xls)"_s);
+    QVERIFY2(messages.requests().isEmpty(), qPrintable(messages.requests().value(0).text));
+    const std::optional<QJsonObject> book = WorkbookReaders::readWithXlrd(path);
+    QVERIFY(book);
+    const QJsonArray sheets = book->value(u"sheets"_s).toArray();
+    QCOMPARE(sheets.size(), 1);
+    const QJsonArray rows = sheets[0].toObject().value(u"rows"_s).toArray();
+    QCOMPARE(rows.size(), 4); // captions, two rows, footer
+    const auto cells = [&rows](int row) {
+        QList<QJsonArray> kindAndValue;
+        for (const QJsonValue &cell : rows[row].toArray()) {
+            QJsonArray shown = cell.toArray();
+            while (shown.size() > 2)
+                shown.removeLast(); // the number format left out
+            kindAndValue.append(shown);
+        }
+        return kindAndValue;
+    };
+    const auto t = [](const QString &text) { return QJsonArray{u"t"_s, text}; };
+    const auto n = [](double number) { return QJsonArray{u"n"_s, number}; };
+    const auto d = [](const QString &isoDate) { return QJsonArray{u"d"_s, isoDate}; };
+    const QJsonArray e{u"e"_s};
+    QCOMPARE(cells(0), (QList<QJsonArray>{t(u"Vade"_s), t(u"Tutar"_s), t(u"Belge No"_s), t(u"Borçlu"_s),
+                                         t(u"Gün"_s), t(u"Valör"_s), t(u"Valör Tutar"_s)}));
+    QCOMPARE(cells(1), (QList<QJsonArray>{d(u"2024-01-10"_s), n(1000), t(u"A-1"_s), t(u"ALİ YILMAZ"_s), n(9),
+                                         n(2.25), n(997.75)}));
+    QCOMPARE(cells(2), (QList<QJsonArray>{d(u"2024-01-20"_s), n(3000), t(u"B-2"_s), e, n(19), n(14.25),
+                                         n(2957.25)}));
+    QCOMPARE(cells(3), (QList<QJsonArray>{n(2), n(4000), e, e, n(28), n(16.5), n(3955)}));
+
+    // The window's own dialog proposes the name chosen last.
+    dialog.answerNext(folder.filePath(u"ikinci.xls"_s));
+    calc.click(calc.window.excelButton());
+    QCOMPARE(dialog.requests().size(), 2);
+    QCOMPARE(dialog.requests()[1].fileName, path);
 }
 
 QTEST_MAIN(TestOrtalamaVade)

@@ -159,10 +159,10 @@ QStringList TstDebtorCardTab::debtorValues() const
 void TstDebtorCardTab::headerAndCardList()
 {
     QVERIFY(data().Tbl_Cari_Kart.isOpen()); // opened by showing the tab
-    for (const QString &caption : {u"<< Borçlu Seç"_s, u"Senet Bilgisine Git"_s})
+    for (const QString &caption : {u"<< Borçlu Seç"_s, u"Senet Bilgisine Git"_s, u"Excel'e Aktar"_s})
         QVERIFY2(tab->button(caption) && tab->button(caption)->isEnabled(), qPrintable(caption));
     // Their windows are not part of the program yet.
-    for (const QString &caption : {u"Borçlu Tanımla"_s, u"Kayıt Arama"_s, u"Excel'e Aktar"_s})
+    for (const QString &caption : {u"Borçlu Tanımla"_s, u"Kayıt Arama"_s})
         QVERIFY2(tab->button(caption) && !tab->button(caption)->isEnabled(), qPrintable(caption));
 
     DataGrid *grid = tab->grid();

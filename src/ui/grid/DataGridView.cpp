@@ -9,6 +9,65 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+namespace {
+
+constexpr int kNarrowestColumn = 20;
+
+// Shares `available` out in the proportions given, so that the widths add up
+// to it exactly. A column whose share would be narrower than its minimum
+// gets the minimum and the rest is shared again among the others; when even
+// the minimums do not fit, the captions give way and every column keeps
+// only the narrowest width. A proportion of 0 is a hidden column: width 0.
+QList<int> fittedWidths(const QList<int> &proportions, QList<int> minimums, int available)
+{
+    QList<int> widths(proportions.size(), 0);
+    int minimumTotal = 0;
+    for (int column = 0; column < proportions.size(); ++column)
+        minimumTotal += proportions[column] > 0 ? minimums[column] : 0;
+    if (minimumTotal > available) {
+        for (int &minimum : minimums)
+            minimum = kNarrowestColumn;
+    }
+    QList<bool> atMinimum(proportions.size(), false);
+    for (bool settled = false; !settled;) {
+        settled = true;
+        int width = available;
+        qint64 proportion = 0;
+        for (int column = 0; column < proportions.size(); ++column) {
+            if (atMinimum[column])
+                width -= minimums[column];
+            else
+                proportion += proportions[column];
+        }
+        if (proportion <= 0)
+            break;
+        int last = -1;
+        int used = 0;
+        for (int column = 0; column < proportions.size(); ++column) {
+            if (atMinimum[column] || proportions[column] <= 0)
+                continue;
+            widths[column] = int(qint64(width) * proportions[column] / proportion);
+            used += widths[column];
+            last = column;
+        }
+        widths[last] += width - used; // the rounding remainder
+        for (int column = 0; column < proportions.size(); ++column) {
+            if (!atMinimum[column] && proportions[column] > 0 && widths[column] < minimums[column]) {
+                atMinimum[column] = true;
+                widths[column] = minimums[column];
+                settled = false;
+            }
+        }
+    }
+    for (int column = 0; column < proportions.size(); ++column) {
+        if (atMinimum[column])
+            widths[column] = minimums[column];
+    }
+    return widths;
+}
+
+} // namespace
+
 DataGridView::DataGridView(DataGridIncrementalSearch *search, QWidget *parent)
     : QTableView(parent)
     , m_search(search)
@@ -74,25 +133,14 @@ void DataGridView::resizeEvent(QResizeEvent *event)
 
 void DataGridView::fitColumns()
 {
-    int total = 0;
-    int last = -1;
-    for (int column = 0; column < m_proportions.size(); ++column) {
-        total += m_proportions[column];
-        if (m_proportions[column] > 0)
-            last = column;
+    QList<int> minimums;
+    for (int column = 0; column < m_proportions.size(); ++column)
+        minimums.append(m_proportions[column] > 0 ? qMax(kNarrowestColumn, captionWidth(column)) : 0);
+    const QList<int> widths = fittedWidths(m_proportions, minimums, viewport()->width());
+    for (int column = 0; column < widths.size(); ++column) {
+        if (widths[column] > 0)
+            setColumnWidth(column, widths[column]);
     }
-    if (total <= 0)
-        return;
-    const int available = viewport()->width();
-    int used = 0;
-    for (int column = 0; column < last; ++column) {
-        if (m_proportions[column] == 0)
-            continue;
-        const int width = qMax(qMax(20, captionWidth(column)), available * m_proportions[column] / total);
-        setColumnWidth(column, width);
-        used += width;
-    }
-    setColumnWidth(last, qMax(qMax(20, captionWidth(last)), available - used)); // the rounding remainder
 }
 
 void DataGridView::keyPressEvent(QKeyEvent *event)
