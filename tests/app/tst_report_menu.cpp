@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -101,19 +102,32 @@ public:
 
     // Answers the preview `trigger` opens: once prepared, `inspect` sees it,
     // then it is closed. False when no preview opened.
-    bool throughPreview(const std::function<void()> &trigger,
-                        const std::function<void(ReportPreviewDialog &)> &inspect)
+    static bool throughPreview(const std::function<void()> &trigger,
+                               const std::function<void(ReportPreviewDialog &)> &inspect)
     {
-        bool prepared = false;
-        ModalDriver<ReportPreviewDialog> preview([&](ReportPreviewDialog &dialog) {
-            // The preview prepares its report once it is on screen.
-            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isPreparing(), 30000);
-            prepared = true;
-            inspect(dialog);
-            dialog.reject();
+        // The preview prepares on the window's thread and handles events
+        // meanwhile, so this poll may run inside the preparation: it only
+        // looks, and acts once the preview has stayed idle a few turns.
+        bool shown = false;
+        int idleTurns = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto *dialog = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->isPreparing()) {
+                idleTurns = 0;
+                return;
+            }
+            if (++idleTurns < 3)
+                return;
+            poll.stop();
+            shown = true;
+            inspect(*dialog);
+            dialog->reject();
         });
+        poll.start();
         trigger();
-        return preview.opened && prepared;
+        return shown;
     }
 
     // Prints through the menu command and returns the report's texts.
@@ -267,8 +281,8 @@ void TestReportMenu::dueNotesWindowPrintsItsFilteredList()
         QVERIFY(entry);
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_VERIFY(entry->hasFocus());
-        QTest::keyClicks(QApplication::focusWidget(), u"AYŞE%"_s);
-        previewShown = fixture.throughPreview(
+        QTest::keyClicks(QApplication::focusWidget(), u"AY%"_s);
+        previewShown = ReportWindowFixture::throughPreview(
             [&] { QTest::mouseClick(window.button(u"&Yazdır"_s), Qt::LeftButton); },
             [&](ReportPreviewDialog &dialog) { printed = textsOf(dialog.preparedReport()); });
         QTest::mouseClick(window.button(u"&Kapat"_s), Qt::LeftButton);
