@@ -35,6 +35,7 @@ int SenetProgram::run()
         TFrm_Giris login(registry, companyData, [&] {
             mainWindow = std::make_unique<TFRMANAFORM>(companyData);
             mainWindow->connectNotePrinting(reports);
+            mainWindow->connectReports(reports);
             mainWindow->show();
             mainWindow->showStartupWindows();
         });

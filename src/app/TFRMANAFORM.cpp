@@ -10,6 +10,7 @@
 #include "MainWindowTabLook.h"
 #include "MainWindowToolBar.h"
 #include "NotePrintMenu.h"
+#include "ReportMenu.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/AllNotesTab.h"
@@ -76,6 +77,11 @@ void TFRMANAFORM::connectNotePrinting(TFrm_DataModule_Rapor &reports)
     m_notePrintMenu = std::make_unique<NotePrintMenu>(*m_commands, reports, this);
 }
 
+void TFRMANAFORM::connectReports(TFrm_DataModule_Rapor &reports)
+{
+    m_reportMenu = std::make_unique<ReportMenu>(*m_commands, reports, this, [this] { showLowerTab(1); });
+}
+
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
 {
     return window == StartupFlags::Window::DueNotes ? m_startupFlagTexts.first : m_startupFlagTexts.second;
@@ -84,7 +90,7 @@ QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
 void TFRMANAFORM::showStartupWindows()
 {
     if (FlagText::isOn(startupFlagText(StartupFlags::Window::DueNotes)))
-        TFrm_Vadesi_Gelen::openFor(m_data, this);
+        openDueNotesWindow();
 }
 
 void TFRMANAFORM::showUpperTab(int index)
@@ -227,7 +233,7 @@ void TFRMANAFORM::connectCommands()
                                [this] { TFrm_Taksit_Giris::openFor(m_data, this); });
     m_commands->connectCommand(u"Senet Ayarları"_s, [this] { showUpperTab(2); });
     m_commands->connectCommand(u"Ortalama Vade Hesapla"_s, [this] { TFrm_Ortalama_Vade::openFor(this); });
-    m_commands->connectCommand(u"Uyarılar"_s, [this] { TFrm_Vadesi_Gelen::openFor(m_data, this); });
+    m_commands->connectCommand(u"Uyarılar"_s, [this] { openDueNotesWindow(); });
     m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
     m_commands->connectCommand(u"Tavus Yazılım Web Sayfası"_s, &MainWindowHelpCommands::openWebSite);
     m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);
@@ -293,6 +299,14 @@ void TFRMANAFORM::endWithoutQuestions()
     } catch (const fb::Error &error) {
         reportFailure(error);
     }
+}
+
+void TFRMANAFORM::openDueNotesWindow()
+{
+    TFrm_Vadesi_Gelen::PrintList printList;
+    if (m_reportMenu)
+        printList = [this](QWidget *window) { m_reportMenu->printDueNotesWindowList(window); };
+    TFrm_Vadesi_Gelen::openFor(m_data, this, printList);
 }
 
 void TFRMANAFORM::exitProgram()

@@ -19,6 +19,7 @@ class NoteCommands;
 class NotePrintMenu;
 class QTabWidget;
 class RegisterEditCycle;
+class ReportMenu;
 class TFrm_DataModule;
 class TFrm_DataModule_Rapor;
 
@@ -39,6 +40,9 @@ public:
     // Makes the "Senet Yazdır" layouts usable, printing through `reports`,
     // which must outlive the window.
     void connectNotePrinting(TFrm_DataModule_Rapor &reports);
+    // Makes the reports of the "Rapor" menu and the due-notes window's print
+    // usable, through `reports`, which must outlive the window.
+    void connectReports(TFrm_DataModule_Rapor &reports);
 
     // The "acilis.ini" switch of a window that follows the login, as it was
     // when this window was created.
@@ -84,6 +88,7 @@ private:
     void makeDebtorCurrent(const QVariant &debtorId);
     void openRegister();
     void exitProgram();
+    void openDueNotesWindow();
 
     TFrm_DataModule &m_data;
     CommandMap *m_commands;
@@ -91,6 +96,7 @@ private:
     NoteCommands *m_noteCommands;
     CollectionCommands *m_collectionCommands;
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
+    std::unique_ptr<ReportMenu> m_reportMenu;
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;

@@ -62,15 +62,16 @@ void showDatabaseError(QWidget *parent, const fb::Error &error)
 
 } // namespace
 
-void TFrm_Vadesi_Gelen::openFor(TFrm_DataModule &data, QWidget *owner)
+void TFrm_Vadesi_Gelen::openFor(TFrm_DataModule &data, QWidget *owner, PrintList printList)
 {
-    TFrm_Vadesi_Gelen window(data, owner);
+    TFrm_Vadesi_Gelen window(data, owner, std::move(printList));
     window.exec();
 }
 
-TFrm_Vadesi_Gelen::TFrm_Vadesi_Gelen(TFrm_DataModule &data, QWidget *parent)
+TFrm_Vadesi_Gelen::TFrm_Vadesi_Gelen(TFrm_DataModule &data, QWidget *parent, PrintList printList)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_data(data)
+    , m_printList(std::move(printList))
     , m_grid(new DataGrid(&data.Ds_Senet_Vade_Liste, dueNoteColumns(), this))
     , m_remarks(new QPlainTextEdit(this))
     , m_startupBox(new QCheckBox(u"Açılışta vadesi gelen senetleri göster"_s, this))
@@ -147,9 +148,11 @@ QWidget *TFrm_Vadesi_Gelen::createButtons()
         return button;
     };
     connect(add(u"&Kapat"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::kapat);
-    // Printing the list is not part of the program yet: the button is
-    // shown, but cannot be chosen.
-    add(u"&Yazdır"_s)->setEnabled(false);
+    QPushButton *print = add(u"&Yazdır"_s);
+    if (m_printList)
+        connect(print, &QPushButton::clicked, this, [this] { m_printList(this); });
+    else
+        print->setEnabled(false);
     connect(add(u"Notları Düzenle"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::notlariDuzenle);
     connect(add(u"Excel'e Aktar"_s), &QPushButton::clicked, this,
             [this] { DataGridExportCommand::run(this, *m_grid, m_saveDialog); });

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class DataGrid;
 class QCheckBox;
 class QPlainTextEdit;
@@ -17,18 +19,23 @@ class TFrm_DataModule;
 // The box "Açılışta vadesi gelen senetleri göster" shows the "acilis.ini"
 // switch that opens the window after login; "&Kapat" stores it, closes the
 // list dataset and ends the window, which is left through nothing else.
+// "&Yazdır" prints the list as the filter row narrows it, through the print
+// operation the window is given; without one the button cannot be chosen.
 class TFrm_Vadesi_Gelen : public QDialog
 {
     Q_OBJECT
 public:
     static inline const QString caption = QStringLiteral("Vadesi Gelen Senetler");
 
+    // Prints the window's list; the window is where a failure is reported.
+    using PrintList = std::function<void(QWidget *window)>;
+
     // Shows the window modally over `owner`; returns once it is closed.
-    static void openFor(TFrm_DataModule &data, QWidget *owner);
+    static void openFor(TFrm_DataModule &data, QWidget *owner, PrintList printList = {});
 
     // Reads the list as of the computer's date; a database error is shown
     // and leaves the list empty.
-    explicit TFrm_Vadesi_Gelen(TFrm_DataModule &data, QWidget *parent = nullptr);
+    explicit TFrm_Vadesi_Gelen(TFrm_DataModule &data, QWidget *parent = nullptr, PrintList printList = {});
 
     DataGrid *grid() const { return m_grid; }
     QPlainTextEdit *remarks() const { return m_remarks; }
@@ -47,6 +54,7 @@ private:
     void kapat();
 
     TFrm_DataModule &m_data;
+    PrintList m_printList;
     DataGrid *m_grid;
     QPlainTextEdit *m_remarks;
     QCheckBox *m_startupBox;

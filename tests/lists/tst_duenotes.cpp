@@ -47,7 +47,7 @@ private slots:
     void kapatStoresTheSwitchAndClosesTheList();
     void escapeDoesNotLeave();
     void everyColumnAndItsSumAreWhollyShown();
-    void printCannotBeChosenYet();
+    void printNeedsAPrintOperation();
     void filterRowNarrowsTheListAndANewWindowStartsUnfiltered();
     void remarksAreSavedForThatNoteOnly_data();
     void remarksAreSavedForThatNoteOnly();
@@ -283,7 +283,7 @@ void TstDueNotes::everyColumnAndItsSumAreWhollyShown()
         QVERIFY(window->grab().save(folder + u"/vadesi_gelen.png"_s));
 }
 
-void TstDueNotes::printCannotBeChosenYet()
+void TstDueNotes::printNeedsAPrintOperation()
 {
     const auto window = openWindow();
     QVERIFY(window);
@@ -291,6 +291,14 @@ void TstDueNotes::printCannotBeChosenYet()
     QVERIFY(print && print->isVisible() && !print->isEnabled());
     for (const QString &caption : {u"Notları Düzenle"_s, u"Excel'e Aktar"_s})
         QVERIFY2(window->button(caption)->isEnabled(), qPrintable(caption));
+
+    QList<QWidget *> printedOver;
+    TFrm_Vadesi_Gelen printing(*company->module, nullptr, [&](QWidget *over) { printedOver << over; });
+    printing.show();
+    QPushButton *printButton = printing.button(u"&Yazdır"_s);
+    QVERIFY(printButton->isEnabled());
+    click(printButton);
+    QCOMPARE(printedOver, QList<QWidget *>{&printing});
 }
 
 void TstDueNotes::filterRowNarrowsTheListAndANewWindowStartsUnfiltered()

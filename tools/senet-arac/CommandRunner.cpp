@@ -62,7 +62,8 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
         << u"  senet-arac demo KLASOR\n"_s
         << u"  senet-arac sablon-kontrol DOSYA [--kaydet CIKTI]\n"_s
-        << u"  senet-arac yazdir KLASOR --firma KOD --borclu ID --komut \"MENÜ BAŞLIĞI\" --pdf DOSYA\n"_s
+        << u"  senet-arac yazdir KLASOR --firma KOD [--borclu ID] --komut \"MENÜ BAŞLIĞI\" --pdf DOSYA\n"_s
+        << u"      (--borclu senetlerde ve borçlu belgelerinde gerekir, listelerde kullanılmaz)\n"_s
         << u"  senet-arac liste KLASOR --firma KOD --liste vadesi-gelen|tum-senetler|borclular\n"_s
         << u"      [--donem dun|bugun|yarin|bu-hafta|gelecek-hafta|bu-ay|gelecek-ay|bu-yil|gelecek-yil]\n"_s
         << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s;

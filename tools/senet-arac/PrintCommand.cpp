@@ -8,15 +8,19 @@
 
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
+#include "lists/DueListConditions.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/NotePrintCommands.h"
+#include "printing/ReportCommands.h"
 #include "printing/TFrm_DataModule_Rapor.h"
 #include "settings/DatabasePaths.h"
 #include "settings/DatabaseSettings.h"
 #include "settings/ProgramFolder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -36,9 +40,23 @@ qint64 debtorId(const QString &text)
 QString knownCaptions()
 {
     QString list;
-    for (const QString &caption : NotePrintCatalogue::captions())
+    for (const QString &caption : NotePrintCatalogue::captions() + ReportCommands::captions())
         list += u"\n  \""_s + caption + u'"';
     return list;
+}
+
+bool isNoteLayout(const QString &caption)
+{
+    return NotePrintCatalogue::byCaption(caption) != nullptr;
+}
+
+// What the program's due tab shows when it is opened: today's unpaid notes.
+void openDueListAsTheTabOpens(fb::Dataset &dueList)
+{
+    DueListConditions conditions;
+    conditions.setPeriod(DuePeriod::Today);
+    conditions.addPaidFlag(0);
+    conditions.reopen(dueList, dueList.selectSql(), QDate::currentDate(), QLocale().firstDayOfWeek());
 }
 
 } // namespace
@@ -48,11 +66,14 @@ void PrintCommand::run(const QStringList &arguments)
     const CommandArguments parsed(arguments, {u"firma"_s, u"borclu"_s, u"komut"_s, u"pdf"_s});
     const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
     const QString companyCode = parsed.text(u"firma"_s);
-    const qint64 debtor = debtorId(parsed.text(u"borclu"_s));
     const QString caption = parsed.text(u"komut"_s);
     const QString pdfFile = parsed.text(u"pdf"_s);
-    if (!NotePrintCatalogue::byCaption(caption))
+    if (!isNoteLayout(caption) && !ReportCommands::captions().contains(caption))
         throw UsageError(u"Bilinmeyen yazdırma komutu: \"%1\". Geçerli komutlar:%2"_s.arg(caption, knownCaptions()));
+    const bool aboutOneDebtor = isNoteLayout(caption) || ReportCommands::isDebtorDocument(caption);
+    if (!aboutOneDebtor && parsed.has(u"borclu"_s))
+        throw UsageError(u"\"%1\" bütün borçluların listesidir; --borclu kullanılmaz."_s.arg(caption));
+    const qint64 debtor = aboutOneDebtor ? debtorId(parsed.text(u"borclu"_s)) : 0;
 
     const QString companyDatabase = CompanyLookup::companyDatabase(folder, companyCode);
     const DatabaseSettings settings;
@@ -64,13 +85,19 @@ void PrintCommand::run(const QStringList &arguments)
     TFrm_DataModule data(settings.user(), settings.password());
     data.openDatabase(companyDatabase);
     data.openMainWindowDatasets();
-    if (!data.Tbl_Senet_Borclu.locate(u"ID"_s, debtor))
+    if (aboutOneDebtor && !data.Tbl_Senet_Borclu.locate(u"ID"_s, debtor))
         throw PrintFailure(u"'%1' firmasında %2 numaralı borçlu bulunamadı."_s.arg(companyCode).arg(debtor));
 
     TFrm_DataModule_Rapor reports(data, registry, ProgramFolder::path());
     PdfReportPresenter presenter(pdfFile);
     reports.setPresenter(&presenter);
-    NotePrintCommands(reports).run(caption);
+    if (isNoteLayout(caption)) {
+        NotePrintCommands(reports).run(caption);
+    } else {
+        if (caption == u"Vadesi Gelenler Senetler"_s)
+            openDueListAsTheTabOpens(data.Tbl_Vadesi_Gelen);
+        ReportCommands(reports).run(caption);
+    }
     for (const QString &notice : presenter.notices())
         m_out << u"Uyarı: "_s << notice << u'\n';
 

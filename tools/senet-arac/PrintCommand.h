@@ -4,11 +4,14 @@
 
 class QTextStream;
 
-// senet-arac yazdir KLASOR --firma KOD --borclu ID --komut "MENÜ BAŞLIĞI" --pdf DOSYA
-// Runs the "Senet Yazdır" menu command of that caption for one debtor of a
-// company, exactly as the program would on that debtor's current print
-// selection, with the templates in "Rapor/Sablon" beside this executable,
-// and writes the report to a PDF file instead of showing the preview.
+// senet-arac yazdir KLASOR --firma KOD [--borclu ID] --komut "MENÜ BAŞLIĞI" --pdf DOSYA
+// Runs the "Senet Yazdır" or "Rapor" menu command of that caption exactly as
+// the program would, with the templates in "Rapor" and "Rapor/Sablon" beside
+// this executable, and writes the report to a PDF file instead of showing
+// the preview. Notes and debtor documents are about the debtor --borclu
+// names; the lists cover the whole company and take no debtor, and
+// "Vadesi Gelenler Senetler" lists what the due tab shows when it opens:
+// today's unpaid notes.
 // Nothing in the databases changes. Notes whose currency does not suit the
 // layout print all the same, with a line "Uyarı: …" naming them.
 class PrintCommand

@@ -1,0 +1,65 @@
+#include "ReportMenu.h"
+
+#include "BoundReportDictionary.h"
+#include "CommandMap.h"
+
+#include "fb/Error.h"
+#include "printing/TFrm_DataModule_Rapor.h"
+#include "report/designer/ReportDesigner.h"
+#include "report/expression/ReportExpressionError.h"
+#include "report/template/TemplateError.h"
+#include "ui/MessageService.h"
+
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+ReportMenu::ReportMenu(CommandMap &commands, TFrm_DataModule_Rapor &reports, QWidget *window,
+                       std::function<void()> showDueTab)
+    : m_reports(reports)
+    , m_window(window)
+    , m_showDueTab(std::move(showDueTab))
+    , m_preview(window,
+                [&reports](ReportTemplate &reportTemplate, const QString &templateFile, QWidget *previewWindow) {
+                    return [&reports, &reportTemplate, templateFile, previewWindow] {
+                        return ReportDesigner::design(reportTemplate, templateFile,
+                                                      BoundReportDictionary::of(reports), previewWindow);
+                    };
+                })
+    , m_commands(reports)
+{
+    for (const QString &caption : ReportCommands::captions())
+        commands.connectCommand(caption, [this, caption] { print(caption); });
+}
+
+void ReportMenu::printDueNotesWindowList(QWidget *dueNotesWindow)
+{
+    runReporting(dueNotesWindow, [this] { m_commands.printDueNotesWindowList(); });
+}
+
+void ReportMenu::print(const QString &caption)
+{
+    // A tab that becomes active reads its list afresh from today's unpaid
+    // notes; one already active keeps what the user narrowed it to.
+    if (caption == u"Vadesi Gelenler Senetler"_s)
+        m_showDueTab();
+    runReporting(m_window, [this, caption] { m_commands.run(caption); });
+}
+
+void ReportMenu::runReporting(QWidget *window, const std::function<void()> &command)
+{
+    QString failure;
+    try {
+        // The report module is shared by every print command of the run.
+        m_reports.setPresenter(&m_preview);
+        command();
+        return;
+    } catch (const fb::Error &error) {
+        failure = error.message();
+    } catch (const TemplateError &error) {
+        failure = error.message();
+    } catch (const ReportExpressionError &error) {
+        failure = error.message();
+    }
+    MessageService::show(window, failure, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
+}
