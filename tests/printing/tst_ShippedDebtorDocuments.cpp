@@ -395,6 +395,19 @@ void TestShippedDebtorDocuments::keepsEveryTextInsideItsBox()
         const QRectF sheet(QPointF(0, 0), page.size);
         for (const PreparedText &text : page.texts)
             QVERIFY2(sheet.contains(text.clip), qPrintable(text.text));
+        // A text that grew with its content must push what follows down,
+        // never print over it.
+        for (qsizetype i = 0; i < page.texts.size(); ++i) {
+            for (qsizetype j = i + 1; j < page.texts.size(); ++j) {
+                const PreparedText &one = page.texts.at(i);
+                const PreparedText &other = page.texts.at(j);
+                if (one.text.trimmed().isEmpty() || other.text.trimmed().isEmpty())
+                    continue;
+                const QRectF common = one.rect.intersected(other.rect);
+                QVERIFY2(common.width() < 1 || common.height() < 1,
+                         qPrintable(u"\"%1\" over \"%2\""_s.arg(one.text, other.text)));
+            }
+        }
     }
     // The documents of one debtor fit a page; the long sample's letters may
     // take a second.
