@@ -10,6 +10,7 @@
 #include "MainWindowTabLook.h"
 #include "MainWindowToolBar.h"
 #include "NotePrintMenu.h"
+#include "ReportWindowsMenu.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/AllNotesTab.h"
@@ -74,6 +75,7 @@ TFRMANAFORM::~TFRMANAFORM() = default;
 void TFRMANAFORM::connectNotePrinting(TFrm_DataModule_Rapor &reports)
 {
     m_notePrintMenu = std::make_unique<NotePrintMenu>(*m_commands, reports, this);
+    m_reportWindowsMenu = std::make_unique<ReportWindowsMenu>(*m_commands, reports, this);
 }
 
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const

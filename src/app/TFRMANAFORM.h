@@ -19,6 +19,7 @@ class NoteCommands;
 class NotePrintMenu;
 class QTabWidget;
 class RegisterEditCycle;
+class ReportWindowsMenu;
 class TFrm_DataModule;
 class TFrm_DataModule_Rapor;
 
@@ -36,8 +37,9 @@ public:
     explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
     ~TFRMANAFORM() override;
 
-    // Makes the "Senet Yazdır" layouts usable, printing through `reports`,
-    // which must outlive the window.
+    // Makes the "Senet Yazdır" layouts, "Günlük Rapor" and the defined
+    // reports window usable, printing through `reports`, which must outlive
+    // the window.
     void connectNotePrinting(TFrm_DataModule_Rapor &reports);
 
     // The "acilis.ini" switch of a window that follows the login, as it was
@@ -91,6 +93,7 @@ private:
     NoteCommands *m_noteCommands;
     CollectionCommands *m_collectionCommands;
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
+    std::unique_ptr<ReportWindowsMenu> m_reportWindowsMenu;
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;
