@@ -11,6 +11,7 @@
 #include "MainWindowToolBar.h"
 #include "NotePrintMenu.h"
 #include "ReportMenu.h"
+#include "ReportWindowsMenu.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/AllNotesTab.h"
@@ -75,6 +76,7 @@ TFRMANAFORM::~TFRMANAFORM() = default;
 void TFRMANAFORM::connectNotePrinting(TFrm_DataModule_Rapor &reports)
 {
     m_notePrintMenu = std::make_unique<NotePrintMenu>(*m_commands, reports, this);
+    m_reportWindowsMenu = std::make_unique<ReportWindowsMenu>(*m_commands, reports, this);
 }
 
 void TFRMANAFORM::connectReports(TFrm_DataModule_Rapor &reports)

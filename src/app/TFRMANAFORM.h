@@ -20,6 +20,7 @@ class NotePrintMenu;
 class QTabWidget;
 class RegisterEditCycle;
 class ReportMenu;
+class ReportWindowsMenu;
 class TFrm_DataModule;
 class TFrm_DataModule_Rapor;
 
@@ -37,8 +38,9 @@ public:
     explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
     ~TFRMANAFORM() override;
 
-    // Makes the "Senet Yazdır" layouts usable, printing through `reports`,
-    // which must outlive the window.
+    // Makes the "Senet Yazdır" layouts, "Günlük Rapor" and the defined
+    // reports window usable, printing through `reports`, which must outlive
+    // the window.
     void connectNotePrinting(TFrm_DataModule_Rapor &reports);
     // Makes the reports of the "Rapor" menu and the due-notes window's print
     // usable, through `reports`, which must outlive the window.
@@ -97,6 +99,7 @@ private:
     CollectionCommands *m_collectionCommands;
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
     std::unique_ptr<ReportMenu> m_reportMenu;
+    std::unique_ptr<ReportWindowsMenu> m_reportWindowsMenu;
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;

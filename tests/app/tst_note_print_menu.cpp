@@ -131,8 +131,10 @@ void TestNotePrintMenu::everyLayoutIsUsableInEveryPlace()
         QVERIFY2(menu.contains(caption), qPrintable(caption));
         QVERIFY2(fixture.window->commands()->action(caption)->isEnabled(), qPrintable(caption));
     }
-    // The defined reports window it opens is not part of the program yet.
-    QVERIFY(!fixture.window->commands()->action(u"Senet Çıktı Tasarla"_s)->isEnabled());
+    // Its last entry opens the defined reports window on the note templates.
+    QVERIFY(fixture.window->commands()->action(u"Senet Çıktı Tasarla"_s)->isEnabled());
+    QVERIFY(fixture.window->commands()->action(u"Rapor Çıktı Tasarla"_s)->isEnabled());
+    QVERIFY(fixture.window->commands()->action(u"Günlük Rapor"_s)->isEnabled());
 }
 
 void TestNotePrintMenu::layoutPrintsTheSelectionIntoThePreview()

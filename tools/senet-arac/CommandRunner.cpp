@@ -64,6 +64,8 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac sablon-kontrol DOSYA [--kaydet CIKTI]\n"_s
         << u"  senet-arac yazdir KLASOR --firma KOD [--borclu ID] --komut \"MENÜ BAŞLIĞI\" --pdf DOSYA\n"_s
         << u"      (--borclu senetlerde ve borçlu belgelerinde gerekir, listelerde kullanılmaz)\n"_s
+        << u"  senet-arac yazdir KLASOR --firma KOD --komut \"Günlük Rapor\" --baslangic GG.AA.YYYY --bitis GG.AA.YYYY\n"_s
+        << u"      --pdf DOSYA\n"_s
         << u"  senet-arac liste KLASOR --firma KOD --liste vadesi-gelen|tum-senetler|borclular\n"_s
         << u"      [--donem dun|bugun|yarin|bu-hafta|gelecek-hafta|bu-ay|gelecek-ay|bu-yil|gelecek-yil]\n"_s
         << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s;

@@ -2,6 +2,7 @@
 
 #include "CommandArguments.h"
 #include "CompanyLookup.h"
+#include "DailyReportPrintCommand.h"
 #include "PdfReportPresenter.h"
 #include "PrintFailure.h"
 #include "UsageError.h"
@@ -63,6 +64,10 @@ void openDueListAsTheTabOpens(fb::Dataset &dueList)
 
 void PrintCommand::run(const QStringList &arguments)
 {
+    if (DailyReportPrintCommand::isRequested(arguments)) {
+        DailyReportPrintCommand(m_out).run(arguments);
+        return;
+    }
     const CommandArguments parsed(arguments, {u"firma"_s, u"borclu"_s, u"komut"_s, u"pdf"_s});
     const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
     const QString companyCode = parsed.text(u"firma"_s);
