@@ -40,6 +40,7 @@ private slots:
     void firstRowsAtOpenTheRestInOrderFromTheEventLoop();
     void readersThatNeedEveryRowFetchTheRest_data();
     void readersThatNeedEveryRowFetchTheRest();
+    void fullRefreshReadsOnToTheCurrentRow();
     void filterHoldsBackRowsStillArriving();
     void firstAdmittedRowBecomesCurrentWhenItArrives();
     void closeAndReopenDropRowsNotFetched();
@@ -103,7 +104,6 @@ void TstFbDatasetSlices::readersThatNeedEveryRowFetchTheRest_data()
     QTest::newRow("edit") << u"edit"_s << FirstRows - 1;
     QTest::newRow("insert") << u"insert"_s << FirstRows - 1;
     QTest::newRow("refresh") << u"refresh"_s << FirstRows - 1;
-    QTest::newRow("full refresh") << u"fullRefresh"_s << FirstRows - 1;
     QTest::newRow("fetchAll") << u"fetchAll"_s << FirstRows - 1;
 }
 
@@ -129,8 +129,6 @@ void TstFbDatasetSlices::readersThatNeedEveryRowFetchTheRest()
         debtors.insert();
     else if (operation == u"refresh"_s)
         debtors.refresh();
-    else if (operation == u"fullRefresh"_s)
-        debtors.fullRefresh();
     else
         debtors.fetchAll();
 
@@ -138,6 +136,29 @@ void TstFbDatasetSlices::readersThatNeedEveryRowFetchTheRest()
     QCOMPARE(ids(debtors), m_allIds);
     QCOMPARE(debtors.currentRow(), currentRow);
     debtors.cancel();
+}
+
+// A full refresh finds the current row again by its key, reading on only as
+// far as that row; the rest arrive in slices as after opening.
+void TstFbDatasetSlices::fullRefreshReadsOnToTheCurrentRow()
+{
+    fb::Dataset &debtors = *f->debtors;
+    debtors.open();
+    QVERIFY(debtors.moveTo(FirstRows - 1));
+    const qint64 early = debtors.integer(u"ID"_s);
+    debtors.fullRefresh();
+    QCOMPARE(debtors.currentRow(), FirstRows - 1);
+    QCOMPARE(debtors.integer(u"ID"_s), early);
+    QVERIFY(debtors.isFetching());
+
+    debtors.fetchAll();
+    QVERIFY(debtors.moveTo(DebtorCount - 2));
+    const qint64 late = debtors.integer(u"ID"_s);
+    debtors.fullRefresh();
+    QCOMPARE(debtors.currentRow(), DebtorCount - 2);
+    QCOMPARE(debtors.integer(u"ID"_s), late);
+    QTRY_VERIFY(!debtors.isFetching());
+    QCOMPARE(ids(debtors), m_allIds);
 }
 
 void TstFbDatasetSlices::filterHoldsBackRowsStillArriving()

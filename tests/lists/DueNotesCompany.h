@@ -9,7 +9,7 @@
 // a paid one due today, an unpaid one due tomorrow and one whose paid flag
 // was never set are not. BORA KAYA has a note with remarks of two lines.
 //
-// Due, in the order of the list (debtor name, then as the notes come):
+// Due, in the order of the list (debtor name, then as the notes were stored):
 // ALİ YILMAZ A001, A002; AYŞE DEMİR A003; BORA KAYA B002 (yesterday), B001.
 class DueNotesCompany : public SeededCompany
 {
@@ -20,8 +20,8 @@ public:
         execCommitted(QStringLiteral("UPDATE SENET_BORCLU SET NOTLAR = 'BORÇLU NOTU' WHERE ID = 1"));
         execCommitted(QStringLiteral("INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES "
                                      "(NEXT VALUE FOR GEN_SENET_BORCLU_ID, 'BORA KAYA')"));
-        addNote(4, u"B001", today, 1000.60, 0, QStringLiteral("'BİRİNCİ SATIR' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'İKİNCİ SATIR'"));
         addNote(4, u"B002", today.addDays(-1), 250.00, 0);
+        addNote(4, u"B001", today, 1000.60, 0, QStringLiteral("'BİRİNCİ SATIR' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'İKİNCİ SATIR'"));
         addNote(4, u"B003", today, 75.00, 1);
         addNote(4, u"B004", today.addDays(1), 80.00, 0);
         addNote(4, u"B005", today.addDays(-3), 90.00, -1);
