@@ -160,6 +160,7 @@ void TFrm_DataModule::configureLists()
     makeDebtorNoteList(Tbl_Tum_Senetler);
     Tbl_Vadesi_Gelen.setFetchInSlices(FirstRowsOfLongList);
     Tbl_Tum_Senetler.setFetchInSlices(FirstRowsOfLongList);
+    Tbl_Senet_Vade_Liste.setFetchInSlices(FirstRowsOfLongList);
     Tbl_Bakiye_Listesi.setSelectSql(balanceSelect);
 }
 

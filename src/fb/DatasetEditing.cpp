@@ -220,10 +220,16 @@ void Dataset::fullRefresh()
     const int stored = d->storedCurrent();
     const QVariant key = stored >= 0 && keyColumn >= 0 ? d->rows->value(stored, keyColumn) : QVariant();
 
-    // The current row is found again among every row, not the first ones.
-    d->showRows(d->load(false));
+    d->showRows(d->load());
+    emit rowsReset();
+    // The current row is found again by its key; a list fetched in slices
+    // reads on only as far as that row, the rest follow as before.
     if (key.isValid()) {
-        for (int row = 0; row < recordCount(); ++row) {
+        for (int row = 0;; ++row) {
+            while (row >= recordCount() && d->fetching)
+                d->fetchMore(Private::SliceMs);
+            if (row >= recordCount())
+                break;
             if (d->rows->value(d->visible.storedRow(row), keyColumn) == key) {
                 d->current = row;
                 d->bof = row == 0;
@@ -231,7 +237,6 @@ void Dataset::fullRefresh()
             }
         }
     }
-    emit rowsReset();
     emit currentChanged(d->current);
     d->detailsFollow();
 }

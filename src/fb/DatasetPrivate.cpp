@@ -259,9 +259,6 @@ void Dataset::Private::fetchMore(qint64 deadlineMs)
 
 void Dataset::Private::fetchSlice()
 {
-    // Long enough to fetch thousands of rows, short enough that the window
-    // never seems to hang between two slices.
-    constexpr qint64 SliceMs = 40;
     try {
         fetchMore(SliceMs);
     } catch (const Error &error) {

@@ -55,6 +55,9 @@ struct Dataset::Private
     bool eof = true;
     RowFilter filter;
 
+    // Long enough to fetch thousands of rows, short enough that the window
+    // never seems to hang between two slices.
+    static constexpr qint64 SliceMs = 40;
     int firstRows = 0;   // setFetchInSlices
     bool fetching = false;
     QTimer sliceTimer;
