@@ -9,7 +9,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
     libsodium-dev libx11-dev
-    libgsf-1-dev libxlsxwriter-dev
+    libgsf-1-dev libxlsxwriter-dev libfreexl-dev liborcus-dev
     fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(

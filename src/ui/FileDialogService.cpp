@@ -10,6 +10,12 @@ FileDialogService::Responder &currentFileResponder()
     return responder;
 }
 
+FileDialogService::OpenResponder &currentOpenResponder()
+{
+    static FileDialogService::OpenResponder responder;
+    return responder;
+}
+
 } // namespace
 
 QString FileDialogService::saveFileName(QWidget *parent, const SaveFileRequest &request)
@@ -39,4 +45,24 @@ QString FileDialogService::saveFileName(QWidget *parent, const SaveFileRequest &
 FileDialogService::Responder FileDialogService::setResponder(Responder responder)
 {
     return std::exchange(currentFileResponder(), std::move(responder));
+}
+
+QString FileDialogService::openFileName(QWidget *parent, const OpenFileRequest &request)
+{
+    if (const OpenResponder &responder = currentOpenResponder())
+        return responder(request);
+
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.nameFilters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+FileDialogService::OpenResponder FileDialogService::setOpenResponder(OpenResponder responder)
+{
+    return std::exchange(currentOpenResponder(), std::move(responder));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/OpenFileRequest.h"
 #include "ui/SaveFileRequest.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ class FileDialogService
 public:
     // The chosen file name; empty when the user cancelled.
     using Responder = std::function<QString(const SaveFileRequest &)>;
+    using OpenResponder = std::function<QString(const OpenFileRequest &)>;
 
     // Shows a modal save dialog; with a responder set, asks it instead.
     static QString saveFileName(QWidget *parent, const SaveFileRequest &request);
@@ -21,4 +23,9 @@ public:
     // Replaces the responder (an empty one shows real dialogs again) and
     // returns the one it replaced.
     static Responder setResponder(Responder responder);
+
+    // Shows a modal dialog choosing an existing file; with an open
+    // responder set, asks it instead.
+    static QString openFileName(QWidget *parent, const OpenFileRequest &request);
+    static OpenResponder setOpenResponder(OpenResponder responder);
 };
