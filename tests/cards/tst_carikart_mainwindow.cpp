@@ -10,6 +10,7 @@
 #include "settings/ProgramFolder.h"
 #include "ui/ScopedMessageResponder.h"
 #include "ui/editors/EditorEllipsisText.h"
+#include "ui/grid/DataGrid.h"
 #include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QAction>
