@@ -132,12 +132,13 @@ void DebtorCardGrid::focusCell(const QModelIndex &cell, bool openEditor)
 
 void DebtorCardGrid::focusCurrentRow(int column)
 {
-    const int datasetRow = m_selection->currentIndex().isValid() ? m_selection->currentIndex().row() : 0;
+    // The current cell's row is the dataset's current card, kept so by the row bridge.
+    const int row = m_selection->currentIndex().isValid() ? m_selection->currentIndex().row() : 0;
     if (m_model->rowCount() == 0) {
         bandOf(column)->setFocus();
         return;
     }
-    focusCell(m_model->index(qBound(0, datasetRow, m_model->rowCount() - 1), column), false);
+    focusCell(m_model->index(qBound(0, row, m_model->rowCount() - 1), column), false);
 }
 
 bool DebtorCardGrid::takeTypedValue()

@@ -166,6 +166,10 @@ void TstCariKart::bothModesShowTheirButtonsAndBands()
     const QModelIndex current = grid->fixedBand()->currentIndex();
     QCOMPARE(current.column(), int(Column::Borclu));
     QCOMPARE(cell(current.row(), Column::Id).data(Qt::EditRole).toLongLong(), cards().integer(u"ID"_s));
+
+    const QString folder = qEnvironmentVariable("SENET_UI_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(folder + u"/carikart-"_s + QString::fromUtf8(QTest::currentDataTag()) + u".png"_s));
 }
 
 void TstCariKart::cardsAreListedByKey()

@@ -103,6 +103,10 @@ void TstCariKartMainWindow::borcluTanimlaOpensTheDefinitionMode()
     bool chooseHidden = false;
     ModalDriver<TFrm_Cari_Kart> driver([&](TFrm_Cari_Kart &cards) {
         chooseHidden = !cards.button(u"<< Kayıt Seç"_s)->isVisible();
+        // Keys go to the active window; the click that opened this one may
+        // still hand the activation back to the main window first.
+        cards.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &cards);
         QTest::mouseClick(cards.button(u"Borçlu Ekle"_s), Qt::LeftButton);
         // The first key opens the name's editor, which takes the rest.
         for (const QChar character : u"AYŞE"_s) {
