@@ -12,6 +12,7 @@
 #include "NotePrintMenu.h"
 #include "ReportMenu.h"
 #include "ReportWindowsMenu.h"
+#include "cards/TFrm_Cari_Kart.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/AllNotesTab.h"
@@ -163,6 +164,8 @@ QTabWidget *TFRMANAFORM::createUpperTabs()
     m_upperTabs->addTab(m_notesPage, u"Senet Bilgileri"_s);
     auto *cards = new DebtorCardTab(m_data, m_upperTabs);
     connect(cards, &DebtorCardTab::upperTabRequested, this, &TFRMANAFORM::showUpperTab);
+    connect(cards, &DebtorCardTab::cardDefinitionRequested, this,
+            [this] { TFrm_Cari_Kart::openFor(m_data, TFrm_Cari_Kart::Mode::Definition, this); });
     cards->shareSaveDialog(&m_listSaveDialog);
     m_upperTabs->addTab(cards, u"Sık Kullanılan Borçlu Bilgileri"_s);
     auto *printSettings = new SenetAyarlariTab(m_data, *m_cycle, m_upperTabs);
@@ -255,6 +258,10 @@ void TFRMANAFORM::connectEditCycle()
     connect(m_cycle, &RegisterEditCycle::debtorNameFocusRequested, m_debtorPanel,
             &MainWindowDebtorPanel::focusDebtorName);
     connect(m_debtorPanel->grid(), &VerticalGrid::valueEdited, this, [this] { m_cycle->setKayit_Degisti(1); });
+    connect(m_debtorPanel->grid(), &VerticalGrid::ellipsisClicked, this, [this](const QString &field) {
+        if (field == u"BORCLU")
+            TFrm_Cari_Kart::openFor(m_data, TFrm_Cari_Kart::Mode::Selection, this);
+    });
 }
 
 void TFRMANAFORM::placeOverWorkArea()

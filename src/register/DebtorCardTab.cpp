@@ -84,13 +84,13 @@ QWidget *DebtorCardTab::createHeader()
     QToolButton *choose = addButton(strip, u"<< Borçlu Seç"_s,
                                     themedIcon({u"go-previous"_s}, QStyle::SP_ArrowLeft));
     connect(choose, &QToolButton::clicked, this, &DebtorCardTab::chooseCard);
-    // The debtor cards window and the search are windows of their own that
-    // the program does not have yet.
-    addButton(strip, u"Borçlu Tanımla"_s, themedIcon({u"contact-new"_s}, QStyle::SP_FileDialogNewFolder))
-        ->setEnabled(false);
+    QToolButton *define =
+        addButton(strip, u"Borçlu Tanımla"_s, themedIcon({u"contact-new"_s}, QStyle::SP_FileDialogNewFolder));
+    connect(define, &QToolButton::clicked, this, &DebtorCardTab::cardDefinitionRequested);
     QToolButton *back = addButton(strip, u"Senet Bilgisine Git"_s,
                                   themedIcon({u"go-up"_s, u"go-top"_s}, QStyle::SP_ArrowUp));
     connect(back, &QToolButton::clicked, this, [this] { emit upperTabRequested(0); });
+    // The search is a window of its own that the program does not have yet.
     addButton(strip, u"Kayıt Arama"_s, themedIcon({u"edit-find"_s}, QStyle::SP_FileDialogContentsView))
         ->setEnabled(false);
     strip->row()->addStretch(1);

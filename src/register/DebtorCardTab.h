@@ -11,8 +11,9 @@ class TFrm_DataModule;
 // The "Sık Kullanılan Borçlu Bilgileri" tab: the company's debtor cards in a
 // read-only list, filtered and searched as the user types, from which the
 // current debtor is filled. "<< Borçlu Seç", a double-click and Enter choose
-// the selected card; showing the tab opens the cards; "Excel'e Aktar" writes
-// the list as it is shown.
+// the selected card; showing the tab opens the cards; "Borçlu Tanımla" asks
+// for the window that maintains them; "Excel'e Aktar" writes the list as it
+// is shown.
 class DebtorCardTab : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
 
 signals:
     void upperTabRequested(int index);
+    void cardDefinitionRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -159,11 +159,15 @@ QStringList TstDebtorCardTab::debtorValues() const
 void TstDebtorCardTab::headerAndCardList()
 {
     QVERIFY(data().Tbl_Cari_Kart.isOpen()); // opened by showing the tab
-    for (const QString &caption : {u"<< Borçlu Seç"_s, u"Senet Bilgisine Git"_s, u"Excel'e Aktar"_s})
+    for (const QString &caption :
+         {u"<< Borçlu Seç"_s, u"Borçlu Tanımla"_s, u"Senet Bilgisine Git"_s, u"Excel'e Aktar"_s})
         QVERIFY2(tab->button(caption) && tab->button(caption)->isEnabled(), qPrintable(caption));
-    // Their windows are not part of the program yet.
-    for (const QString &caption : {u"Borçlu Tanımla"_s, u"Kayıt Arama"_s})
-        QVERIFY2(tab->button(caption) && !tab->button(caption)->isEnabled(), qPrintable(caption));
+    // Its window is not part of the program yet.
+    QVERIFY(tab->button(u"Kayıt Arama"_s) && !tab->button(u"Kayıt Arama"_s)->isEnabled());
+    // The main window opens the cards window on this request.
+    QSignalSpy definition(tab, &DebtorCardTab::cardDefinitionRequested);
+    tab->button(u"Borçlu Tanımla"_s)->click();
+    QCOMPARE(definition.size(), 1);
 
     DataGrid *grid = tab->grid();
     QStringList captions;

@@ -1,0 +1,254 @@
+#include "TFrm_Cari_Kart.h"
+
+#include "DebtorCardGrid.h"
+
+#include "data/TFrm_DataModule.h"
+#include "fb/Error.h"
+#include "register/DebtorCardChoice.h"
+#include "register/RegisterDatabaseError.h"
+#include "ui/MessageService.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isEditing(const fb::Dataset &cards)
+{
+    return cards.state() == fb::Dataset::State::Edit || cards.state() == fb::Dataset::State::Insert;
+}
+
+} // namespace
+
+TFrm_Cari_Kart::TFrm_Cari_Kart(TFrm_DataModule &data, Mode mode, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_data(data)
+    , m_mode(mode)
+    , m_grid(new DebtorCardGrid(&data.Ds_Cari_Kart, this, this))
+{
+    setWindowTitle(caption);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(createButtons());
+    resize(980, 520);
+}
+
+void TFrm_Cari_Kart::openFor(TFrm_DataModule &data, Mode mode, QWidget *mainWindow)
+{
+    TFrm_Cari_Kart window(data, mode, mainWindow);
+    window.exec();
+}
+
+QLayout *TFrm_Cari_Kart::createButtons()
+{
+    auto *row = new QHBoxLayout;
+    addButton(row, u"Borçlu Ekle"_s, &TFrm_Cari_Kart::borcluEkle);
+    addButton(row, u"Borçlu Sil"_s, &TFrm_Cari_Kart::borcluSil);
+    addButton(row, u"Tümünü Sil"_s, &TFrm_Cari_Kart::tumunuSil);
+    // The import window is wired in where the program opens it.
+    addButton(row, u"Excel'den Aktar"_s, nullptr)->setEnabled(false);
+    row->addStretch(1);
+    addButton(row, u"<< Kayıt Seç"_s, &TFrm_Cari_Kart::kayitSec)->setVisible(m_mode == Mode::Selection);
+    addButton(row, u"Kaydet"_s, &TFrm_Cari_Kart::kaydet);
+    addButton(row, u"Vazgeç"_s, &TFrm_Cari_Kart::vazgec);
+    return row;
+}
+
+QPushButton *TFrm_Cari_Kart::addButton(QLayout *row, const QString &text, void (TFrm_Cari_Kart::*command)())
+{
+    auto *button = new QPushButton(text, this);
+    button->setAutoDefault(false); // Enter belongs to the cells
+    button->setMinimumWidth(100);
+    if (command)
+        connect(button, &QPushButton::clicked, this, command);
+    row->addWidget(button);
+    return button;
+}
+
+QPushButton *TFrm_Cari_Kart::button(const QString &text) const
+{
+    const auto buttons = findChildren<QPushButton *>();
+    for (QPushButton *candidate : buttons) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TFrm_Cari_Kart::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (const QWidget *owner = parentWidget()) {
+        const QRect area = owner->window()->frameGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    openCards();
+    m_grid->focusCurrentRow(DebtorCardGrid::Borclu);
+}
+
+void TFrm_Cari_Kart::openCards()
+{
+    try {
+        m_data.Tbl_Cari_Kart.open();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+    }
+}
+
+void TFrm_Cari_Kart::reject()
+{
+}
+
+void TFrm_Cari_Kart::kaydet()
+{
+    if (!m_grid->takeTypedValue())
+        return;
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    try {
+        if (isEditing(cards))
+            cards.post();
+        m_data.Transaction1.commitRetaining();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    closeWindow(QDialog::Accepted);
+}
+
+void TFrm_Cari_Kart::vazgec()
+{
+    m_grid->dropTypedValue();
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    try {
+        if (isEditing(cards))
+            cards.cancel();
+        m_data.Transaction1.rollbackRetaining();
+        // Cards deleted since the last commit are back in the database; the
+        // list shows them again, and drops the ones added.
+        if (cards.isOpen())
+            cards.fullRefresh();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    closeWindow(QDialog::Rejected);
+}
+
+void TFrm_Cari_Kart::borcluEkle()
+{
+    if (!m_grid->takeTypedValue())
+        return;
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    try {
+        cards.open();
+        cards.last();
+        // Written at once: the new card has its key before a name is typed.
+        cards.append();
+        cards.post();
+    } catch (const fb::Error &error) {
+        if (isEditing(cards))
+            cards.cancel();
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    m_grid->focusCurrentRow(DebtorCardGrid::Borclu);
+}
+
+bool TFrm_Cari_Kart::confirmDeletion(const QString &question)
+{
+    if (!m_data.Tbl_Cari_Kart.isOpen() || m_data.Tbl_Cari_Kart.isEmpty()) {
+        MessageService::show(this, u"Silinecek kayıt bulunamadı !"_s, u"Uyarı"_s, QMessageBox::Warning);
+        return false;
+    }
+    if (MessageService::show(this, question, u"Dikkat"_s, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    // What is being typed into a card goes with it.
+    m_grid->dropTypedValue();
+    if (isEditing(m_data.Tbl_Cari_Kart))
+        m_data.Tbl_Cari_Kart.cancel();
+    return true;
+}
+
+void TFrm_Cari_Kart::borcluSil()
+{
+    if (!confirmDeletion(u"Bu kaydı silmek istiyor musunuz?"_s))
+        return;
+    try {
+        m_data.Tbl_Cari_Kart.remove();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+    }
+    m_grid->focusCurrentRow(DebtorCardGrid::Borclu);
+}
+
+void TFrm_Cari_Kart::tumunuSil()
+{
+    if (!confirmDeletion(u"Kayıtların tümünü silmek istiyor musunuz?"_s))
+        return;
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    try {
+        cards.first();
+        while (!cards.isEmpty())
+            cards.remove();
+    } catch (const fb::Error &error) {
+        // The cards deleted so far stay deleted until Kaydet or Vazgeç.
+        RegisterDatabaseError::show(this, error);
+    }
+    m_grid->focusCurrentRow(DebtorCardGrid::Borclu);
+}
+
+void TFrm_Cari_Kart::kayitSec()
+{
+    if (!m_grid->takeTypedValue())
+        return;
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    if (!cards.isOpen() || cards.isEmpty()) {
+        MessageService::show(this, u"Seçilecek kayıt bulunamadı !"_s, u"Uyarı"_s, QMessageBox::Warning);
+        return;
+    }
+    const QVariant cardId = cards.value(u"ID"_s);
+    try {
+        if (isEditing(cards))
+            cards.post();
+        // The debtor may only refer to a card the database keeps, and its
+        // data is copied from what is committed: a card added or changed in
+        // this window is made permanent before it is taken.
+        m_data.Transaction1.commitRetaining();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    if (!DebtorCardChoice(m_data, this).linkCard(cardId))
+        return;
+    try {
+        m_data.Transaction.commitRetaining();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    closeWindow(QDialog::Accepted);
+}
+
+void TFrm_Cari_Kart::closeWindow(int result)
+{
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    try {
+        if (isEditing(cards))
+            cards.post();
+        if (cards.isOpen() && !cards.isEmpty())
+            cards.refresh();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+    }
+    done(result);
+}
