@@ -57,7 +57,7 @@ void openDueListAsTheTabOpens(fb::Dataset &dueList)
     DueListConditions conditions;
     conditions.setPeriod(DuePeriod::Today);
     conditions.addPaidFlag(0);
-    conditions.reopen(dueList, dueList.selectSql(), QDate::currentDate(), QLocale().firstDayOfWeek());
+    conditions.reopen(dueList, QDate::currentDate(), QLocale().firstDayOfWeek());
 }
 
 } // namespace
