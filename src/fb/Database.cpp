@@ -126,6 +126,20 @@ void Database::close()
     emit closed();
 }
 
+void Database::drop()
+{
+    open();
+    emit aboutToClose();
+    for (qsizetype i = 0; i < m_transactions.size(); ++i) {
+        if (m_transactions.at(i)->isActive())
+            m_transactions.at(i)->rollback();
+    }
+    ClientStatus status;
+    status.call([&](auto *s) { m_attachment->dropDatabase(s); });
+    m_attachment = nullptr;
+    emit closed();
+}
+
 void Database::abandon() noexcept
 {
     for (Transaction *t : std::as_const(m_transactions)) {

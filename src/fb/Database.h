@@ -38,6 +38,11 @@ public:
     // Throws Error if the file exists or cannot be created.
     void create();
 
+    // Deletes the attached database file, through the server when the file
+    // is on one, and leaves this object closed. Throws Error, for one when
+    // another connection is attached to the file.
+    void drop();
+
     // Runs one statement (DDL or DML without result) in a transaction of its
     // own that is committed at once. For schema creation and tools.
     void executeImmediate(const QString &sql);

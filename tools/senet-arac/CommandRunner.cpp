@@ -68,6 +68,9 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"      --pdf DOSYA\n"_s
         << u"  senet-arac liste KLASOR --firma KOD --liste vadesi-gelen|tum-senetler|borclular\n"_s
         << u"      [--donem dun|bugun|yarin|bu-hafta|gelecek-hafta|bu-ay|gelecek-ay|bu-yil|gelecek-yil]\n"_s
-        << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s;
+        << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s
+        << u"  senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA\n"_s
+        << u"  senet-arac geri-yukle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--evet]\n"_s
+        << u"      (--firmalar firma kayıt veri tabanı FIRMA.FDB; --evet veri tabanının yerine koymayı onaylar)\n"_s;
     err.flush();
 }

@@ -1,8 +1,10 @@
 #include "AmountWordsCommand.h"
+#include "BackupCommand.h"
 #include "CommandRunner.h"
 #include "DemoCommand.h"
 #include "ListCommand.h"
 #include "PrintCommand.h"
+#include "RestoreCommand.h"
 #include "SampleDataCommand.h"
 #include "SetupCommand.h"
 #include "TemplateCheckCommand.h"
@@ -52,6 +54,10 @@ int main(int argc, char *argv[])
         return CommandRunner::run([&] { PrintCommand(out).run(rest); }, err);
     if (command == "liste"_L1)
         return CommandRunner::run([&] { ListCommand(out).run(rest); }, err);
+    if (command == "yedekle"_L1)
+        return CommandRunner::run([&] { BackupCommand(out).run(rest); }, err);
+    if (command == "geri-yukle"_L1)
+        return CommandRunner::run([&] { RestoreCommand(out).run(rest); }, err);
     if (command == "tutar-yazi"_L1)
         return runAmountWordsCommand(rest, out, err);
 

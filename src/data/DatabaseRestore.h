@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DatabaseKind.h"
+#include "ScratchDatabase.h"
+
+#include "fb/BackupRun.h"
+#include "fb/ConnectionParams.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+// Restores a backup file in place of one database in two steps, so that a
+// person can say yes in between: prepare() restores it into a new file
+// beside the database and checks that it holds the same kind of database;
+// putInPlace() then moves the database aside under a dated name and the
+// restored file into its place. Nothing changes until putInPlace(); a
+// prepared file never put in place is deleted again.
+class DatabaseRestore
+{
+public:
+    DatabaseRestore(const fb::ConnectionParams &database, DatabaseKind::Kind kind);
+    ~DatabaseRestore();
+
+    // Returns false when cancelled. Throws SetupError with a Turkish message
+    // for a file that is no whole backup or one of another kind of database.
+    bool prepare(const QString &backupFile, const std::atomic_bool &cancelled,
+                 const fb::BackupRun::LineHandler &progress = {});
+
+    // The other connections to the database, one line each ("ALİ, 10.0.0.5").
+    QStringList otherDesks() const; // throws fb::Error
+
+    // Throws SetupError when another desk is connected or a file cannot be
+    // moved; returns the name the replaced file is kept under.
+    QString putInPlace(const QDateTime &now = QDateTime::currentDateTime());
+
+private:
+    fb::ConnectionParams m_database;
+    DatabaseKind::Kind m_kind;
+    std::unique_ptr<ScratchDatabase> m_prepared;
+};
