@@ -19,14 +19,14 @@ namespace {
 RegistryEditWindow::Layout userLayout()
 {
     using Band = DataGridColumn::Band;
-    DataGridColumn password{{u"Şifre"_s, u"SIFRE"_s, {}}, Band::Middle, false, 100};
+    DataGridColumn password{{u"Şifre"_s, u"SIFRE"_s, {}}, Band::Middle, false, 100, false, {}};
     password.column.maskText = VerticalGridValue::passwordMask;
     password.filterable = false;
     return {
         u"Kullanıcı Bilgisi"_s,
         u"Kullanıcı Listesi"_s,
         u"Kullanıcı Tanımları"_s,
-        {{{u"Kullanıcı Adı"_s, u"KULLANICI_ADI"_s, {}}, Band::Middle, false, 200}, password},
+        {{{u"Kullanıcı Adı"_s, u"KULLANICI_ADI"_s, {}}, Band::Middle, false, 200, false, {}}, password},
         {u"Kullanıcı Ekle"_s, u"Kullanıcı Değiştir"_s, u"Kullanıcı Sil"_s},
         {VerticalGridRow::field(u"Kullanıcı Adı"_s, u"KULLANICI_ADI"_s).withCaptionColor(Qt::red),
          VerticalGridRow::field(u"Şifre"_s, u"SIFRE"_s, EditorKind::Password).withCaptionColor(Qt::red)},

@@ -342,8 +342,10 @@ void TstAdminRegistry::newUserLogsInCaseSensitively()
     // The list never shows the stored form.
     const DataGrid *list = window.list();
     const int passwordColumn = list->columnOf(u"SIFRE"_s);
-    for (int row = 0; row < list->datasetModel()->rowCount(); ++row)
-        QCOMPARE(list->datasetModel()->displayText(row, passwordColumn), u"********"_s);
+    const DatasetTableModel *model = list->datasetModel();
+    QCOMPARE(model->rowCount(), 2);
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->index(row, passwordColumn).data().toString(), u"********"_s);
 
     TFrm_DataModule_Firma nextStart(connectionUser, connectionPassword);
     nextStart.openDatabase(registry.folder.registry());
