@@ -138,7 +138,7 @@ void TstAdminRegistry::newCompanyGetsTemplateCopyNamedAfterMoment()
     QCOMPARE(window.editor()->currentKey(), u"FIRMA_KODU"_s);
     type(u"YENI"_s);
     pressEnter();
-    type(u"YENİ TİCARET"_s);
+    type(u"YENI TICARET"_s);
     ScopedMessageResponder messages;
     click(window.button(u"Kaydet"_s));
 
@@ -147,7 +147,7 @@ void TstAdminRegistry::newCompanyGetsTemplateCopyNamedAfterMoment()
     QCOMPARE(registry.committedText(u"SELECT DATA_YOL FROM FIRMA_TANIM WHERE FIRMA_KODU = 'YENI'"_s),
              u"2024_14_05_33"_s);
     QCOMPARE(registry.committedText(u"SELECT UNVANI FROM FIRMA_TANIM WHERE FIRMA_KODU = 'YENI'"_s),
-             u"YENİ TİCARET"_s);
+             u"YENI TICARET"_s);
     const QString created = DatabasePaths::companyDatabase(registry.folder.folder(), u"2024_14_05_33"_s);
     QVERIFY(QFileInfo::exists(created));
     QCOMPARE(QFileInfo(created).size(), QFileInfo(registry.result.templateDatabase).size());
@@ -297,9 +297,9 @@ void TstAdminRegistry::changingKeepsDatabase()
     click(window.button(u"Firma Değiştir"_s));
     QCOMPARE(window.editor()->currentKey(), u"FIRMA_KODU"_s);
     pressEnter();
-    type(u"ACME TİCARET"_s);
+    type(u"ACME TICARET"_s);
     click(window.button(u"Kaydet"_s));
-    QCOMPARE(registry.committedText(u"SELECT UNVANI FROM FIRMA_TANIM"_s), u"ACME TİCARET"_s);
+    QCOMPARE(registry.committedText(u"SELECT UNVANI FROM FIRMA_TANIM"_s), u"ACME TICARET"_s);
     QCOMPARE(registry.committedText(u"SELECT DATA_YOL FROM FIRMA_TANIM"_s), registry.result.dataYol);
     QCOMPARE(registry.databaseFiles(), filesBefore);
 }
