@@ -36,6 +36,7 @@ int SenetProgram::run()
             mainWindow = std::make_unique<TFRMANAFORM>(companyData);
             mainWindow->connectNotePrinting(reports);
             mainWindow->connectReports(reports);
+            mainWindow->connectRegistry(registry);
             mainWindow->show();
             mainWindow->showStartupWindows();
         });

@@ -13,6 +13,12 @@
 #include "ReportMenu.h"
 #include "ReportWindowsMenu.h"
 #include "cards/TFrm_Cari_Kart.h"
+#include "MakerContact.h"
+#include "admin/TFRMHAKKINDA.h"
+#include "admin/TFrm_Firma_Tanimlari.h"
+#include "admin/TFrm_Kullanici.h"
+#include "admin/TFrm_Kullanim.h"
+#include "admin/TFrm_Tanimlar.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/AllNotesTab.h"
@@ -41,6 +47,21 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList aboutDetails()
+{
+    return {u"Tavus Senet Yazdırma Programı"_s,
+            u"Sürüm : 1.0.6"_s,
+            MakerContact::name(),
+            u"Telefon : "_s + MakerContact::phone(),
+            u"Gsm : "_s + MakerContact::mobile(),
+            u"Web : "_s + MakerContact::webAddress(),
+            u"E-Mail : "_s + MakerContact::mailAddress()};
+}
+
+} // namespace
 
 TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -85,6 +106,13 @@ void TFRMANAFORM::connectReports(TFrm_DataModule_Rapor &reports)
     m_reportMenu = std::make_unique<ReportMenu>(*m_commands, reports, this, [this] { showLowerTab(1); });
 }
 
+void TFRMANAFORM::connectRegistry(TFrm_DataModule_Firma &registry)
+{
+    m_commands->connectCommand(u"Şirketim"_s, [this, &registry] { TFrm_Firma_Tanimlari::openFor(registry, this); });
+    m_commands->connectCommand(u"Kullanıcı Tanımları"_s,
+                               [this, &registry] { TFrm_Kullanici::openFor(registry, this); });
+}
+
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
 {
     return window == StartupFlags::Window::DueNotes ? m_startupFlagTexts.first : m_startupFlagTexts.second;
@@ -94,6 +122,8 @@ void TFRMANAFORM::showStartupWindows()
 {
     if (FlagText::isOn(startupFlagText(StartupFlags::Window::DueNotes)))
         openDueNotesWindow();
+    if (FlagText::isOn(startupFlagText(StartupFlags::Window::FirstUse)))
+        openFirstUseWindow();
 }
 
 void TFRMANAFORM::showUpperTab(int index)
@@ -240,6 +270,9 @@ void TFRMANAFORM::connectCommands()
     m_commands->connectCommand(u"Ortalama Vade Hesapla"_s, [this] { TFrm_Ortalama_Vade::openFor(this); });
     m_commands->connectCommand(u"Uyarılar"_s, [this] { openDueNotesWindow(); });
     m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
+    m_commands->connectCommand(u"Genel Tanımlar"_s, [this] { TFrm_Tanimlar::openFor(m_data, this); });
+    m_commands->connectCommand(u"İlk Kullanım Bilgisi"_s, [this] { openFirstUseWindow(); });
+    m_commands->connectCommand(u"Tavus Yazılım  Hakkında"_s, [this] { TFRMHAKKINDA::openFor(aboutDetails(), this); });
     m_commands->connectCommand(u"Tavus Yazılım Web Sayfası"_s, &MainWindowHelpCommands::openWebSite);
     m_commands->connectCommand(u"Tavus Yazılım'a E-Mail Gönder"_s, &MainWindowHelpCommands::writeMail);
     m_commands->connectCommand(u"Programın Çalıştığı Klasör"_s,
@@ -316,6 +349,12 @@ void TFRMANAFORM::openDueNotesWindow()
     if (m_reportMenu)
         printList = [this](QWidget *window) { m_reportMenu->printDueNotesWindowList(window); };
     TFrm_Vadesi_Gelen::openFor(m_data, this, printList);
+}
+
+void TFRMANAFORM::openFirstUseWindow()
+{
+    if (TFrm_Kullanim::openFor(this))
+        showUpperTab(2);
 }
 
 void TFRMANAFORM::exitProgram()

@@ -22,6 +22,7 @@ class RegisterEditCycle;
 class ReportMenu;
 class ReportWindowsMenu;
 class TFrm_DataModule;
+class TFrm_DataModule_Firma;
 class TFrm_DataModule_Rapor;
 
 // The program's working window over the logged-in company: the debtor list,
@@ -45,6 +46,9 @@ public:
     // Makes the reports of the "Rapor" menu and the due-notes window's print
     // usable, through `reports`, which must outlive the window.
     void connectReports(TFrm_DataModule_Rapor &reports);
+    // Makes "Şirketim" and "Kullanıcı Tanımları" usable over `registry`,
+    // which must outlive the window.
+    void connectRegistry(TFrm_DataModule_Firma &registry);
 
     // The "acilis.ini" switch of a window that follows the login, as it was
     // when this window was created.
@@ -91,6 +95,7 @@ private:
     void openRegister();
     void exitProgram();
     void openDueNotesWindow();
+    void openFirstUseWindow();
 
     TFrm_DataModule &m_data;
     CommandMap *m_commands;

@@ -26,6 +26,17 @@ bool nameTaken(const QString &path)
     return false;
 }
 
+QString checkedTemplate(const QString &folder)
+{
+    if (DatabasePaths::isServerAddress(folder))
+        throw SetupError(u"Sunucudaki bir veri tabanı klasörüne buradan dosya kopyalanamaz: %1"_s
+                             .arg(folder));
+    const QString templatePath = DatabasePaths::templateDatabase(folder);
+    if (!QFileInfo::exists(templatePath))
+        throw SetupError(u"Boş veri tabanı bulunamadı: %1"_s.arg(templatePath));
+    return templatePath;
+}
+
 } // namespace
 
 QString CompanyDatabaseFile::nameFor(const QDateTime &moment)
@@ -35,13 +46,8 @@ QString CompanyDatabaseFile::nameFor(const QDateTime &moment)
 
 QString CompanyDatabaseFile::createFromTemplate(const QString &folder, const QString &dataYol)
 {
-    if (DatabasePaths::isServerAddress(folder))
-        throw SetupError(u"Sunucudaki bir veri tabanı klasörüne buradan dosya kopyalanamaz: %1"_s
-                             .arg(folder));
-    const QString templatePath = DatabasePaths::templateDatabase(folder);
+    const QString templatePath = checkedTemplate(folder);
     const QString target = DatabasePaths::companyDatabase(folder, dataYol);
-    if (!QFileInfo::exists(templatePath))
-        throw SetupError(u"Boş veri tabanı bulunamadı: %1"_s.arg(templatePath));
     if (nameTaken(target))
         throw SetupError(u"Bu adla bir veri tabanı zaten var: %1. Mevcut dosyanın üzerine "
                          "yazılmaz; bir saniye sonra yeniden deneyiniz."_s.arg(target));
@@ -50,4 +56,18 @@ QString CompanyDatabaseFile::createFromTemplate(const QString &folder, const QSt
         throw SetupError(u"Boş veri tabanı %1 olarak kopyalanamadı: %2"_s.arg(target,
                                                                                source.errorString()));
     return target;
+}
+
+CompanyDatabaseFile::Created CompanyDatabaseFile::createAtFreeName(const QString &folder, const QDateTime &moment)
+{
+    checkedTemplate(folder);
+    // A day holds every name of a time of day: beyond it the year's names
+    // would all be taken, which no folder reaches.
+    constexpr int secondsOfADay = 24 * 60 * 60;
+    for (int second = 0; second < secondsOfADay; ++second) {
+        const QString dataYol = nameFor(moment.addSecs(second));
+        if (!nameTaken(DatabasePaths::companyDatabase(folder, dataYol)))
+            return {dataYol, createFromTemplate(folder, dataYol)};
+    }
+    throw SetupError(u"Veri tabanı klasöründe yeni bir veri tabanı adı bulunamadı: %1"_s.arg(folder));
 }

@@ -16,4 +16,17 @@ public:
     // named `dataYol` and returns its path. Never overwrites: a name already
     // taken by a file (in any letter case) is refused. Throws SetupError.
     static QString createFromTemplate(const QString &folder, const QString &dataYol);
+
+    struct Created
+    {
+        QString dataYol; // the name stored in the company's row
+        QString path;    // the new database file
+    };
+
+    // Copies the template under the name of `moment`, or of the first later
+    // second whose name no file takes in any letter case: a company added at
+    // the same time of day on another day of the year gets its own file.
+    // Throws SetupError with the reason (no template, a server folder, the
+    // copy failed); nothing is left behind then.
+    static Created createAtFreeName(const QString &folder, const QDateTime &moment);
 };

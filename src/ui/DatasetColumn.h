@@ -8,11 +8,13 @@
 // plainly with a decimal comma when it is empty. Text columns ignore it.
 // A value whose formatted text `valueCaptions` names is shown by its caption
 // instead (a paid flag 1 reads "Ödendi"), wherever the list shows, sorts or
-// searches it.
+// searches it. A column with a `maskText` shows that text for every value
+// that is not empty, and never the value itself (stored passwords).
 struct DatasetColumn
 {
     QString caption;
     QString field;
     QString numberPattern;
     QHash<QString, QString> valueCaptions{};
+    QString maskText{};
 };

@@ -134,7 +134,10 @@ bool DatasetTableModel::isNumeric(int column) const
 QString DatasetTableModel::displayText(int row, int column) const
 {
     const QString text = formattedText(row, column);
-    return m_columns[column].valueCaptions.value(text, text);
+    const DatasetColumn &shown = m_columns[column];
+    if (!shown.maskText.isEmpty())
+        return text.isEmpty() ? text : shown.maskText;
+    return shown.valueCaptions.value(text, text);
 }
 
 QString DatasetTableModel::formattedText(int row, int column) const

@@ -162,7 +162,8 @@ void TestMainWindow::onlyBuiltCommandsAreEnabled()
                             u"Senet Sil"_s, u"Seçili Senedi Sil"_s, u"Senet Sil Tümü"_s, u"Tümünü Sil"_s,
                             u"Senet Ödendi"_s, u"Ödendi"_s, u"Senet Ödenmedi"_s, u"Ödenmedi"_s,
                             u"Tahsilat Ekle"_s, u"Tahsilat Değiştir"_s, u"Tahsilat Sil"_s, u"Senet Ayarları"_s,
-                            u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s};
+                            u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s,
+                            u"Genel Tanımlar"_s, u"İlk Kullanım Bilgisi"_s, u"Tavus Yazılım  Hakkında"_s};
     expected.sort();
     QCOMPARE(enabled, expected);
 }

@@ -57,7 +57,8 @@ DataGridExport::DataGridExport(const DataGridSortModel *rows, const QList<DataGr
             if (shown.band != band || shown.hidden || shown.column.field.isEmpty())
                 continue;
             const int field = model->fieldIndex(column);
-            const bool asShown = !shown.column.valueCaptions.isEmpty() || field < 0 || !dataset;
+            const bool asShown = !shown.column.valueCaptions.isEmpty() || !shown.column.maskText.isEmpty()
+                                 || field < 0 || !dataset;
             const SpreadsheetColumn::Kind kind =
                 asShown ? SpreadsheetColumn::Kind::Text
                         : kindOf(dataset->fields().at(field), shown.column.numberPattern);

@@ -7,6 +7,7 @@
 #include "ui/editors/EditorMaskedText.h"
 #include "ui/editors/EditorMemoPopup.h"
 #include "ui/editors/EditorMruCombo.h"
+#include "ui/editors/EditorPassword.h"
 #include "ui/editors/EditorText.h"
 #include "ui/verticalgrid/VerticalGridRow.h"
 
@@ -22,6 +23,7 @@ EditorWidget *EditorFactory::create(const VerticalGridRow &row, const EditorLimi
     case EditorKind::Date: return new EditorDate(parent);
     case EditorKind::Integer: return new EditorInteger(row.zeroWhenEmpty, parent);
     case EditorKind::Amount: return new EditorAmount(limits.decimals, row.zeroWhenEmpty, parent);
+    case EditorKind::Password: return new EditorPassword(limits.maxLength, parent);
     }
     return new EditorText(limits.maxLength, parent);
 }

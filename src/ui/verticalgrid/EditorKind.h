@@ -10,5 +10,6 @@ enum class EditorKind {
     MemoPopup,    // QString of several lines, edited in a pop-up
     Date,         // QDate
     Integer,      // qlonglong
-    Amount        // fb::Decimal
+    Amount,       // fb::Decimal
+    Password      // QString, typed hidden and shown as a fixed mask
 };

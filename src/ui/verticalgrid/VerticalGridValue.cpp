@@ -26,7 +26,8 @@ QVariant typed(EditorKind kind, const QVariant &value, int decimals)
     case EditorKind::MaskedText:
     case EditorKind::MruCombo:
     case EditorKind::EllipsisText:
-    case EditorKind::MemoPopup: {
+    case EditorKind::MemoPopup:
+    case EditorKind::Password: {
         const QString text = value.toString();
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
@@ -48,6 +49,8 @@ QString displayText(const VerticalGridRow &row, const QVariant &value)
         return NumberFormat::format(ScaledNumber{amount.units, amount.scale}, pattern);
     }
     case EditorKind::MemoPopup: return EditorMemoPopup::summary(value.toString());
+    // Neither the stored form nor its length tells anything.
+    case EditorKind::Password: return passwordMask;
     case EditorKind::Text:
     case EditorKind::MaskedText:
     case EditorKind::MruCombo:

@@ -11,6 +11,9 @@ struct VerticalGridRow;
 // QString (no text is no value), QDate, qlonglong, fb::Decimal.
 namespace VerticalGridValue {
 
+// What a password row shows for any stored password.
+inline const QString passwordMask = QStringLiteral("********");
+
 // `value` in the kind's type; null stays null.
 QVariant typed(EditorKind kind, const QVariant &value, int decimals);
 // The text a row shows for its value when no editor covers it.
