@@ -4,6 +4,7 @@
 
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "lists/TFrm_Excel.h"
 #include "register/DebtorCardChoice.h"
 #include "register/RegisterDatabaseError.h"
 #include "ui/MessageService.h"
@@ -51,8 +52,7 @@ QLayout *TFrm_Cari_Kart::createButtons()
     addButton(row, u"Borçlu Ekle"_s, &TFrm_Cari_Kart::borcluEkle);
     addButton(row, u"Borçlu Sil"_s, &TFrm_Cari_Kart::borcluSil);
     addButton(row, u"Tümünü Sil"_s, &TFrm_Cari_Kart::tumunuSil);
-    // The import window is wired in where the program opens it.
-    addButton(row, u"Excel'den Aktar"_s, nullptr)->setEnabled(false);
+    addButton(row, u"Excel'den Aktar"_s, &TFrm_Cari_Kart::excelDenAktar);
     row->addStretch(1);
     addButton(row, u"<< Kayıt Seç"_s, &TFrm_Cari_Kart::kayitSec)->setVisible(m_mode == Mode::Selection);
     addButton(row, u"Kaydet"_s, &TFrm_Cari_Kart::kaydet);
@@ -161,6 +161,23 @@ void TFrm_Cari_Kart::borcluEkle()
         return;
     }
     m_grid->focusCurrentRow(DebtorCardGrid::Borclu);
+}
+
+void TFrm_Cari_Kart::excelDenAktar()
+{
+    // A card still being typed is stored first, so the import keeps it
+    // with the cards it makes.
+    if (!m_grid->takeTypedValue())
+        return;
+    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
+    try {
+        if (isEditing(cards))
+            cards.post();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    TFrm_Excel(m_data, this).exec();
 }
 
 bool TFrm_Cari_Kart::confirmDeletion(const QString &question)

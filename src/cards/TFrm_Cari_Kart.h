@@ -46,6 +46,7 @@ private:
     void borcluSil();
     void tumunuSil();
     void kayitSec();
+    void excelDenAktar();
 
     bool confirmDeletion(const QString &question);
     void closeWindow(int result);

@@ -1,9 +1,11 @@
+#include "ModalDriver.h"
 #include "SeededCompany.h"
 
 #include "cards/DebtorCardBand.h"
 #include "cards/DebtorCardEditModel.h"
 #include "cards/DebtorCardGrid.h"
 #include "cards/TFrm_Cari_Kart.h"
+#include "lists/TFrm_Excel.h"
 #include "ui/ScopedMessageResponder.h"
 
 #include <QApplication>
@@ -57,6 +59,7 @@ private slots:
     void kayitSecLinksTheCurrentCardAndCommitsTheRegister();
     void kayitSecTakesACardStillBeingTyped();
     void kayitSecWithoutCardsSaysSoAndStays();
+    void excelDenAktarOpensTheImportWindow();
 
 private:
     void open(Mode mode, bool withCards = true);
@@ -388,6 +391,24 @@ void TstCariKart::kayitSecWithoutCardsSaysSoAndStays()
     QVERIFY(window->isVisible());
     QVERIFY(data().Tbl_Senet_Borclu.isNull(u"BORCLU_ID"_s));
     QCOMPARE(data().Tbl_Senet_Borclu.state(), fb::Dataset::State::Browse);
+}
+
+// The card being typed is stored before the import window opens over the list.
+void TstCariKart::excelDenAktarOpensTheImportWindow()
+{
+    open(Mode::Definition);
+    QString caption;
+    ModalDriver<TFrm_Excel> importWindow([&caption](TFrm_Excel &shown) {
+        caption = shown.windowTitle();
+        for (QPushButton *button : shown.findChildren<QPushButton *>()) {
+            if (button->text() == u"Kapat"_s)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(window->button(u"Excel'den Aktar"_s), Qt::LeftButton);
+    QVERIFY(importWindow.opened);
+    QVERIFY(!importWindow.stayedOpen);
+    QCOMPARE(caption, TFrm_Excel::caption);
 }
 
 QTEST_MAIN(TstCariKart)
