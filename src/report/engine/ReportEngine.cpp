@@ -105,8 +105,11 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
     LookAheadTotals lookAhead;
     if (needsPageCount || needsFinalTotals) {
         PageReady counting;
-        if (onPageCounted)
-            counting = [&onPageCounted](const PreparedReport &counted) { return onPageCounted(int(counted.pages.size())); };
+        if (onPageCounted) {
+            counting = [&onPageCounted](const PreparedReport &counted) {
+                return onPageCounted(int(counted.pages.size()));
+            };
+        }
         const PassOutcome counted = runAll(pages, context, lookAhead, counting);
         if (counted.stopped)
             return {};
