@@ -5,11 +5,15 @@
 //     preview and to the whole report prepared, beside its two parts on
 //     their own: a bare client cursor fetching the statement's rows, and the
 //     engine preparing the same template over those rows held in memory;
-//     then the prepared report written to PDF, in pages per second;
+//     the memory figures below; then the prepared report written to PDF, in
+//     pages per second;
 //   - "Portföy Listesi": the first page, how the event loop fares before and
 //     after it (the longest gap between two turns, and how many turns while
 //     the rest is prepared), and the growth of the process's peak resident
-//     memory while the preview prepares, per printed row.
+//     memory while the preview prepares, per printed row, beside the bytes
+//     the prepared pages hold themselves.
+// Each time is given by the clock and in the process's processor time: on a
+// shared machine only the second compares runs.
 //
 // usage: bench_reports COMPANY.FDB [--tekrar N]
 // FIRMA.FDB must lie beside the company file. Run with QT_QPA_PLATFORM=offscreen
@@ -174,6 +178,34 @@ ReportMemoryDataSource inMemory(const QString &name, fb::Dataset &rows)
     return source;
 }
 
+// The bytes the prepared pages hold themselves: their lists as allocated and
+// the texts' characters, each string counted once per text.
+qint64 preparedBytes(const PreparedReport &report)
+{
+    qint64 bytes = report.pages.capacity() * qint64(sizeof(PreparedPage));
+    for (const PreparedPage &page : report.pages) {
+        bytes += page.bands.capacity() * qint64(sizeof(PreparedBand)) + page.lines.capacity() * qint64(sizeof(PreparedLine))
+                 + page.rectangles.capacity() * qint64(sizeof(PreparedRectangle))
+                 + page.pictures.capacity() * qint64(sizeof(PreparedPicture))
+                 + page.texts.capacity() * qint64(sizeof(PreparedText));
+        for (const PreparedText &text : page.texts)
+            bytes += text.text.capacity() * qint64(sizeof(QChar));
+    }
+    return bytes;
+}
+
+// The memory figures of one preparation in the preview, per printed row.
+QString memoryPerRow(const PreviewFigures &figures)
+{
+    const double megabyte = 1024.0 * 1024.0;
+    const qint64 rows = std::max<qint64>(figures.rows, 1);
+    return u"resident memory with the rows fetched: %1 MB; peak while preparing: %2 MB; growth %3 bytes per printed "
+           "row, of which the prepared pages hold %4 (aim under 1 024)"_s.arg(figures.residentAtPresent / megabyte, 0, 'f', 0)
+        .arg(figures.peakWhilePreparing / megabyte, 0, 'f', 0)
+        .arg((figures.peakWhilePreparing - figures.residentAtPresent) / rows)
+        .arg(preparedBytes(figures.report) / rows);
+}
+
 QString milliseconds(const std::vector<double> &times)
 {
     return u"median %1 ms (fastest %2, slowest %3)"_s.arg(median(times), 0, 'f', 0)
@@ -189,6 +221,7 @@ void balanceList(TFrm_DataModule_Rapor &reports, const BenchCommandLine &line)
     std::vector<double> firstPagesProcessor, wholesProcessor, fetchesProcessor, enginesProcessor;
     qint64 rows = 0;
     PreparedReport prepared;
+    QString memory;
     for (int round = 0; round < line.count; ++round) {
         // The bare cursor runs just before each command, so both meet the
         // same caches.
@@ -200,6 +233,7 @@ void balanceList(TFrm_DataModule_Rapor &reports, const BenchCommandLine &line)
         wholes.push_back(figures.whole);
         firstPagesProcessor.push_back(figures.firstPageProcessor);
         wholesProcessor.push_back(figures.wholeProcessor);
+        memory = memoryPerRow(figures);
         prepared = std::move(figures.report);
     }
     out << u"Bakiye Listesi (%1 debtors, %2 pages):\n"_s.arg(rows).arg(prepared.pages.size());
@@ -209,6 +243,7 @@ void balanceList(TFrm_DataModule_Rapor &reports, const BenchCommandLine &line)
                                                                        milliseconds(wholesProcessor));
     out << u"  bare client cursor fetching the statement's rows: %1; processor %2\n"_s.arg(
         milliseconds(fetches), milliseconds(fetchesProcessor));
+    out << u"  %1\n"_s.arg(memory);
     out.flush();
 
     // The engine alone: the same template over the same rows held in memory.
@@ -260,8 +295,6 @@ void balanceList(TFrm_DataModule_Rapor &reports, const BenchCommandLine &line)
 void portfolioList(TFrm_DataModule_Rapor &reports)
 {
     const PreviewFigures figures = runCommand(reports, u"Portföy Listesi"_s);
-    const double megabyte = 1024.0 * 1024.0;
-    const qint64 growth = figures.peakWhilePreparing - figures.residentAtPresent;
     out << u"Portföy Listesi (%1 notes, %2 pages):\n"_s.arg(figures.rows).arg(figures.report.pages.size());
     out << u"  command to first page painted: %1 ms (processor %2 ms); to whole report prepared: %3 ms "
            "(processor %4 ms)\n"_s.arg(figures.firstPage, 0, 'f', 0)
@@ -272,10 +305,7 @@ void portfolioList(TFrm_DataModule_Rapor &reports)
            "prepared, longest gap %3 ms\n"_s.arg(figures.stallBeforeFirstPage, 0, 'f', 0)
                .arg(figures.turnsAfterFirstPage)
                .arg(figures.stallAfterFirstPage, 0, 'f', 0);
-    out << u"  resident memory with the rows fetched: %1 MB; peak while preparing: %2 MB; growth %3 bytes "
-           "per printed row (aim under 1 024)\n"_s.arg(figures.residentAtPresent / megabyte, 0, 'f', 0)
-               .arg(figures.peakWhilePreparing / megabyte, 0, 'f', 0)
-               .arg(figures.rows > 0 ? growth / figures.rows : 0);
+    out << u"  %1\n"_s.arg(memoryPerRow(figures));
     out.flush();
 }
 
