@@ -9,7 +9,7 @@ scripts/install-deps.sh test
 build=${SENET_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_due_window bench_instalments bench_report_engine \
-    bench_report_preview bench_template_reader bench_backup -j"$(nproc)"
+    bench_report_preview bench_template_reader bench_backup bench_reports -j"$(nproc)"
 
 data=$(realpath -m "${1:-$build/data}")
 if [[ ! -e $data/FIRMA.FDB ]]; then
@@ -32,6 +32,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/bench_instalments" "$company" --tekrar 5
 "$build/bench/bench_report_engine" --tekrar 5
 "$build/bench/bench_report_preview" --tekrar 5
+/usr/bin/time -f "bench_reports: %e s wall, %M KB peak resident" \
+    "$build/bench/bench_reports" "$company" --tekrar 1
 "$build/bench/bench_template_reader" --tekrar 5
 "$build/bench/bench_spreadsheet_export" --tekrar 3
 bench/note_print.sh "$build" 5

@@ -48,15 +48,18 @@ public:
                     u"--pdf"_s, pdf});
     }
 
+    // A company-wide list: no debtor.
+    Outcome printList(const QString &caption, const QString &pdf) const
+    {
+        return run({u"yazdir"_s, installation(), u"--firma"_s, u"ACME"_s, u"--komut"_s, caption, u"--pdf"_s, pdf});
+    }
+
+    void payEveryNote() const { execute({u"UPDATE SENET_TUTAR SET ODENDI = 1"_s}); }
+
 private:
     void seed() const
     {
-        const QStringList files = QDir(installation()).entryList({u"*.Fdb"_s}, QDir::Files | QDir::CaseSensitive);
-        QCOMPARE(files.size(), 1);
-        fb::Database database;
-        database.setParams({installation() + u'/' + files.first(), u"SYSDBA"_s, u"test"_s});
-        database.open();
-        const QStringList statements{
+        execute({
             u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (7, 'ALİ YILMAZ')"_s,
             u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (8, 'AYŞE DEMİR')"_s,
             u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (9, 'CAN ÖZ')"_s,
@@ -65,7 +68,16 @@ private:
             note(3, 7, u"A003"_s, u"2025-01-01"_s, 75.5, u"'True'"_s),
             note(4, 8, u"A004"_s, u"2025-01-15"_s, 300, u"'True'"_s),
             u"UPDATE SENET_TUTAR SET PARA_BIRIMI = 'USD' WHERE ID = 4"_s,
-        };
+        });
+    }
+
+    void execute(const QStringList &statements) const
+    {
+        const QStringList files = QDir(installation()).entryList({u"*.Fdb"_s}, QDir::Files | QDir::CaseSensitive);
+        QCOMPARE(files.size(), 1);
+        fb::Database database;
+        database.setParams({installation() + u'/' + files.first(), u"SYSDBA"_s, u"test"_s});
+        database.open();
         for (const QString &statement : statements)
             database.executeImmediate(statement);
         database.close();
@@ -186,27 +198,49 @@ void TestSenetAracYazdir::unknownCaptionListsTheKnownOnes()
 
 void TestSenetAracYazdir::emptyReportWritesNothing_data()
 {
-    QTest::addColumn<QString>("debtor");
+    QTest::addColumn<QString>("debtor"); // empty: a company-wide list, run without --borclu
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("templateFile"); // under "Rapor/"
+    QTest::addColumn<QString>("dataset");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("missing template") << u"7"_s << u"Senet A5"_s << u"Senet_A5.fr3"_s;
-    QTest::newRow("empty selection") << u"9"_s << u"Şablon-1"_s << u"Rapor boş"_s;
+    QTest::newRow("missing template") << u"7"_s << u"Senet A5"_s << u"Sablon/Sablon1.fr3"_s
+                                      << u"Fr_Senet_Tutar"_s << u"Senet_A5.fr3"_s;
+    QTest::newRow("note, empty selection") << u"9"_s << u"Şablon-1"_s << u"Sablon/Sablon1.fr3"_s
+                                           << u"Fr_Senet_Tutar"_s
+                                           << u"(borçlunun yazdırılacak senedi yok mu?). PDF yazılmadı."_s;
+    QTest::newRow("debtor document, no notes") << u"9"_s << u"Ödeme Planı"_s << u"Odeme_Plani.fr3"_s
+                                               << u"Fr_Senet_Tutar"_s
+                                               << u"(borçlunun senedi ya da tahsilatı yok mu?)"_s;
+    // The notes are due in 2025: none today, every one before today.
+    QTest::newRow("due list, nothing due today") << QString() << u"Vadesi Gelenler Senetler"_s
+                                                 << u"Vadesi_Gelenler.fr3"_s << u"Fr_Vadesi_Gelen"_s
+                                                 << u"(bugün vadesi gelen ödenmemiş senet yok mu?)"_s;
+    QTest::newRow("overdue list, every note paid") << QString() << u"Vadesi Geçen Senetler"_s
+                                                   << u"vadesi_gecen.fr3"_s << u"Fr_Rapor"_s
+                                                   << u"(listede yazdırılacak kayıt yok mu?)"_s;
 }
 
+// Nothing printed writes no file, and the failure asks about what that
+// command prints: a list says nothing of one debtor's notes.
 void TestSenetAracYazdir::emptyReportWritesNothing()
 {
     QFETCH(QString, debtor);
     QFETCH(QString, caption);
+    QFETCH(QString, templateFile);
+    QFETCH(QString, dataset);
     QFETCH(QString, expected);
     PrintingInstallation setup;
-    setup.writeTemplate(u"Sablon1.fr3"_s, u"<TfrxMasterData Name=\"Notes\" Top=\"50\" Height=\"20\" "
-                                          "DataSetName=\"Fr_Senet_Tutar\">"_s
-                                              + memo(u"Number"_s, 0, u"[Fr_Senet_Tutar.\"TAKIP_NO\"]"_s)
-                                              + u"</TfrxMasterData>"_s);
+    setup.writeTemplate(u"../"_s + templateFile,
+                        u"<TfrxMasterData Name=\"Rows\" Top=\"50\" Height=\"20\" DataSetName=\"%1\">"_s.arg(dataset)
+                            + memo(u"Number"_s, 0, u"[%1.\"TAKIP_NO\"]"_s.arg(dataset)) + u"</TfrxMasterData>"_s);
+    if (caption == u"Vadesi Geçen Senetler"_s)
+        setup.payEveryNote();
     const QString pdf = setup.path(u"bos.pdf"_s);
-    const Outcome outcome = setup.print(debtor, caption, pdf);
+    const Outcome outcome = debtor.isEmpty() ? setup.printList(caption, pdf) : setup.print(debtor, caption, pdf);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(expected), qPrintable(outcome.err));
+    if (debtor.isEmpty())
+        QVERIFY2(!outcome.err.contains(u"borçlu"_s), qPrintable(outcome.err));
     QVERIFY(!QFileInfo::exists(pdf));
 }
 

@@ -61,7 +61,7 @@ void DailyReportPrintCommand::run(const QStringList &arguments)
     data.openDatabase(companyDatabase);
 
     TFrm_DataModule_Rapor reports(data, registry, ProgramFolder::path());
-    PdfReportPresenter presenter(pdfFile);
+    PdfReportPresenter presenter(pdfFile, u"bu tarihler arasında kayıt yok mu?"_s);
     reports.setPresenter(&presenter);
     DailyReport(reports).print(start, end);
     for (const QString &notice : presenter.notices())

@@ -35,8 +35,8 @@ void PdfReportPresenter::present(ReportTemplate &reportTemplate, ReportEvaluatio
         throw PrintFailure(u"Şablon dosyası bulunamadı: %1. PDF yazılmadı."_s.arg(shownTemplate));
     const PreparedReport prepared = ReportEngine::prepare(reportTemplate, context);
     if (printsNothing(prepared))
-        throw PrintFailure(u"Rapor boş: %1 hiçbir şey yazdırmadı (borçlunun yazdırılacak senedi yok mu?). "
-                           "PDF yazılmadı."_s.arg(shownTemplate));
+        throw PrintFailure(
+            u"Rapor boş: %1 hiçbir şey yazdırmadı (%2). PDF yazılmadı."_s.arg(shownTemplate, m_emptyReportQuestion));
     PdfExporter::write(prepared, m_pdfFile);
     m_pageCount = int(prepared.pages.size());
     m_notices = context.notices();

@@ -10,11 +10,17 @@
 // raises PrintFailure and writes no file, so a script never archives an
 // empty page as a note. The print command's notices, and the texts that
 // print cut at their boxes, are kept for the script's output, since no
-// preview shows them.
+// preview shows them. The failure for an empty report asks about the likely
+// cause, which depends on what was printed: `emptyReportQuestion` (such as
+// "borçlunun yazdırılacak senedi yok mu?").
 class PdfReportPresenter : public ReportPresenter
 {
 public:
-    explicit PdfReportPresenter(const QString &pdfFile) : m_pdfFile(pdfFile) {}
+    PdfReportPresenter(const QString &pdfFile, const QString &emptyReportQuestion)
+        : m_pdfFile(pdfFile)
+        , m_emptyReportQuestion(emptyReportQuestion)
+    {
+    }
 
     void present(ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                  const QString &templateFile) override;
@@ -24,6 +30,7 @@ public:
 
 private:
     QString m_pdfFile;
+    QString m_emptyReportQuestion;
     int m_pageCount = 0;
     QStringList m_notices;
 };

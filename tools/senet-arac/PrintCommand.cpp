@@ -51,6 +51,18 @@ bool isNoteLayout(const QString &caption)
     return NotePrintCatalogue::byCaption(caption) != nullptr;
 }
 
+// The likely reason a report printed nothing, asked of whoever ran it.
+QString emptyReportQuestion(const QString &caption)
+{
+    if (isNoteLayout(caption))
+        return u"borçlunun yazdırılacak senedi yok mu?"_s;
+    if (ReportCommands::isDebtorDocument(caption))
+        return u"borçlunun senedi ya da tahsilatı yok mu?"_s;
+    if (caption == u"Vadesi Gelenler Senetler"_s)
+        return u"bugün vadesi gelen ödenmemiş senet yok mu?"_s;
+    return u"listede yazdırılacak kayıt yok mu?"_s;
+}
+
 // What the program's due tab shows when it is opened: today's unpaid notes.
 void openDueListAsTheTabOpens(fb::Dataset &dueList)
 {
@@ -94,7 +106,7 @@ void PrintCommand::run(const QStringList &arguments)
         throw PrintFailure(u"'%1' firmasında %2 numaralı borçlu bulunamadı."_s.arg(companyCode).arg(debtor));
 
     TFrm_DataModule_Rapor reports(data, registry, ProgramFolder::path());
-    PdfReportPresenter presenter(pdfFile);
+    PdfReportPresenter presenter(pdfFile, emptyReportQuestion(caption));
     reports.setPresenter(&presenter);
     if (isNoteLayout(caption)) {
         NotePrintCommands(reports).run(caption);

@@ -38,6 +38,21 @@ void PageComposer::startPage()
     m_hasContent = false;
 }
 
+void PageComposer::finishPage()
+{
+    PreparedPage &page = m_report.pages.last();
+    for (PreparedText &text : page.texts) {
+        // A text shared with the template or another page stays shared.
+        if (text.text.isDetached() && text.text.capacity() > text.text.size())
+            text.text.squeeze();
+    }
+    page.texts.squeeze();
+    page.bands.squeeze();
+    page.lines.squeeze();
+    page.rectangles.squeeze();
+    page.pictures.squeeze();
+}
+
 void PageComposer::placeHeader(const RenderedBand &band)
 {
     put(band, m_y);

@@ -29,6 +29,9 @@ public:
     // The page footer and its children, one below the other in the room
     // kept for them at the bottom.
     void placeFooter(const RenderedBand &band);
+    // The page is whole: what it holds is kept at its exact size, since a
+    // long report keeps thousands of pages.
+    void finishPage();
 
     void beginKeepTogether() { ++m_keepDepth; }
     void endKeepTogether();

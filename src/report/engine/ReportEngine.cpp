@@ -24,19 +24,26 @@ struct CompiledPage
     QHash<QString, CompiledBand *> bands;
 };
 
-PreparedReport runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
-                      LookAheadTotals &lookAhead, const ReportEngine::PageReady &onPageReady)
+struct PassOutcome
 {
     PreparedReport report;
+    bool stopped = false;
+};
+
+PassOutcome runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
+                   LookAheadTotals &lookAhead, const ReportEngine::PageReady &onPageReady)
+{
+    PassOutcome outcome;
     try {
         for (const CompiledPage &compiled : pages) {
-            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, report, onPageReady);
+            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, outcome.report, onPageReady);
             run.run();
         }
     } catch (const ReportRun::Stopped &) {
         // The pages so far are the answer; the page being printed is dropped.
+        outcome.stopped = true;
     }
-    return report;
+    return outcome;
 }
 
 // A total fed by a band the page does not have would print 0 whatever the
@@ -71,6 +78,12 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
 PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                                      const PageReady &onPageReady)
 {
+    return prepare(reportTemplate, context, onPageReady, PageCounted());
+}
+
+PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                                     const PageReady &onPageReady, const PageCounted &onPageCounted)
+{
     std::vector<std::unique_ptr<CompiledBand>> owned;
     std::vector<CompiledPage> pages;
     bool needsPageCount = false;
@@ -91,8 +104,17 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
     context.system().totalPages = 0;
     LookAheadTotals lookAhead;
     if (needsPageCount || needsFinalTotals) {
-        context.system().totalPages = int(runAll(pages, context, lookAhead, PageReady()).pages.size());
+        PageReady counting;
+        if (onPageCounted) {
+            counting = [&onPageCounted](const PreparedReport &counted) {
+                return onPageCounted(int(counted.pages.size()));
+            };
+        }
+        const PassOutcome counted = runAll(pages, context, lookAhead, counting);
+        if (counted.stopped)
+            return {};
+        context.system().totalPages = int(counted.report.pages.size());
         lookAhead.setPass(LookAheadTotals::Pass::Replaying);
     }
-    return runAll(pages, context, lookAhead, onPageReady);
+    return runAll(pages, context, lookAhead, onPageReady).report;
 }

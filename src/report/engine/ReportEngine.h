@@ -23,6 +23,12 @@ public:
     // Called after each finished page of the pass whose pages are kept, with the
     // pages so far; returning false stops the preparation there.
     using PageReady = std::function<bool(const PreparedReport &preparedSoFar)>;
+    // Called after each page of the pass that only counts the pages (when
+    // the report is prepared twice), with the pages counted so far; that
+    // pass can take as long as the kept one, and a window waiting for its
+    // first page keeps answering through this. Returning false stops the
+    // preparation: no page is returned.
+    using PageCounted = std::function<bool(int pagesCounted)>;
 
     // Throws ReportExpressionError for a text that does not compile or a
     // value that cannot be computed, naming the band and the object.
@@ -33,4 +39,6 @@ public:
     // caller bound it, left on whatever row it had reached.
     static PreparedReport prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                                   const PageReady &onPageReady);
+    static PreparedReport prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                                  const PageReady &onPageReady, const PageCounted &onPageCounted);
 };

@@ -288,6 +288,7 @@ void ReportRun::finishPage()
                 aggregate->reset();
         }
     }
+    m_composer->finishPage();
 }
 
 void ReportRun::tellPageReady()

@@ -21,7 +21,8 @@ void PreviewPreparation::run(PreparedReport &report)
     const auto finish = qScopeGuard([this] { m_running = false; });
     m_sinceEvents.invalidate();
     PreparedReport whole = ReportEngine::prepare(
-        m_template, m_context, [&](const PreparedReport &soFar) { return takePages(report, soFar); });
+        m_template, m_context, [&](const PreparedReport &soFar) { return takePages(report, soFar); },
+        [this](int) { return answerEvents(); });
     // The engine's pages and ours are the same; taking its list shares them.
     report = std::move(whole);
     emit pagesAdded();
@@ -35,6 +36,17 @@ bool PreviewPreparation::takePages(PreparedReport &report, const PreparedReport 
         report.pages.append(preparedSoFar.pages.at(i));
     if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= eventIntervalMilliseconds) {
         emit pagesAdded();
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
+    return !m_stopRequested;
+}
+
+// While the pages are only being counted there is nothing to show yet, but
+// the window must still scroll, repaint and close.
+bool PreviewPreparation::answerEvents()
+{
+    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= eventIntervalMilliseconds) {
         QCoreApplication::processEvents();
         m_sinceEvents.start();
     }

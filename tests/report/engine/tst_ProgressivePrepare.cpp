@@ -18,6 +18,8 @@ private slots:
     void stopsAfterThePageThatSaysSo_data();
     void stopsAfterThePageThatSaysSo();
     void stoppingInsideAGroupFooterLeavesTheSourceBound();
+    void countingPassIsToldBeforeAnyPage();
+    void stoppingWhileCountingReturnsNoPage();
 };
 
 namespace {
@@ -127,6 +129,50 @@ void TestProgressivePrepare::stoppingInsideAGroupFooterLeavesTheSourceBound()
     QCOMPARE(context.dataSource(ReportNameKey::of(u"Sales")), &sales);
     const PreparedReport again = ReportEngine::prepare(builder.build(), context);
     QCOMPARE(again.pages.value(1).texts.value(0).text, u"Ege 5"_s);
+}
+
+void TestProgressivePrepare::countingPassIsToldBeforeAnyPage()
+{
+    ReportMemoryDataSource names = numberedRows(13);
+    ReportEvaluationContext context;
+    context.bind(&names);
+    QStringList told;
+
+    const PreparedReport report = ReportEngine::prepare(
+        listTemplate(), context,
+        [&](const PreparedReport &soFar) {
+            told.append(footerText(soFar.pages.last()));
+            return true;
+        },
+        [&](int counted) {
+            told.append(u"counted %1"_s.arg(counted));
+            return true;
+        });
+
+    QCOMPARE(told, (QStringList{u"counted 1"_s, u"counted 2"_s, u"counted 3"_s, u"Sayfa 1 / 3"_s, u"Sayfa 2 / 3"_s,
+                                u"Sayfa 3 / 3"_s}));
+    QCOMPARE(report.pages.size(), 3);
+}
+
+void TestProgressivePrepare::stoppingWhileCountingReturnsNoPage()
+{
+    ReportMemoryDataSource names = numberedRows(13);
+    ReportEvaluationContext context;
+    context.bind(&names);
+    bool pageTold = false;
+
+    const PreparedReport stopped = ReportEngine::prepare(
+        listTemplate(), context,
+        [&](const PreparedReport &) {
+            pageTold = true;
+            return true;
+        },
+        [](int counted) { return counted < 2; });
+
+    QVERIFY(!pageTold);
+    QCOMPARE(stopped.pages.size(), 0);
+    // A later preparation counts every page again.
+    QCOMPARE(footerText(ReportEngine::prepare(listTemplate(), context).pages.first()), u"Sayfa 1 / 3"_s);
 }
 
 QTEST_MAIN(TestProgressivePrepare)

@@ -62,6 +62,7 @@ private slots:
     void commandNoticesStayOverThePages();
     void preparationErrorIsShownAndCloses();
     void closingWhilePreparingStopsIt();
+    void closingWhileCountingPagesStopsIt();
     void exportsWriteFiles();
     void exportFaultIsShown();
     void printsToAFileUnshifted();
@@ -329,6 +330,29 @@ void TestReportPreviewDialog::closingWhilePreparingStopsIt()
     QVERIFY2(dialog.preparedReport().pages.size() < whole / 2,
              qPrintable(u"%1 of %2 pages prepared"_s.arg(dialog.preparedReport().pages.size()).arg(whole)));
     QCOMPARE(finished.size(), 0);
+}
+
+void TestReportPreviewDialog::closingWhileCountingPagesStopsIt()
+{
+    // "Sayfa n / N" makes the report prepared twice; the first pass over
+    // these rows only counts pages and takes far longer than a click.
+    PreviewFixture fixture(100000);
+    ReportBuilder builder;
+    builder.band(ReportBandKind::MasterData, u"Rows"_s, 20,
+                 {ReportBuilder::memo(u"Text"_s, 0, 300, u"[Rows.\"TEXT\"]"_s)}, u"Rows"_s);
+    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20,
+                 {ReportBuilder::memo(u"Page"_s, 0, 300, u"Sayfa [Page#] / [TotalPages#]"_s)});
+    fixture.reportTemplate = builder.build();
+    ReportPreviewDialog dialog(fixture.reportTemplate, fixture.context, QString());
+    QSignalSpy firstPage(&dialog, &ReportPreviewDialog::firstPageShown);
+    QSignalSpy finished(&dialog, &ReportPreviewDialog::preparationFinished);
+    dialog.show();
+    QTimer::singleShot(300, dialog.toolBar()->close, &QAction::trigger);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 60000);
+    QTRY_VERIFY(!dialog.isPreparing());
+    QCOMPARE(firstPage.size(), 0);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(dialog.preparedReport().pages.size(), 0);
 }
 
 void TestReportPreviewDialog::exportsWriteFiles()
