@@ -1,12 +1,11 @@
 #include "NotePrintMenu.h"
 
-#include "BoundReportDictionary.h"
+#include "BoundReportDesigner.h"
 #include "CommandMap.h"
 
 #include "fb/Error.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/designer/ReportDesigner.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/template/TemplateError.h"
 #include "ui/MessageService.h"
@@ -18,13 +17,7 @@ using namespace Qt::StringLiterals;
 NotePrintMenu::NotePrintMenu(CommandMap &commands, TFrm_DataModule_Rapor &reports, QWidget *window)
     : m_reports(reports)
     , m_window(window)
-    , m_preview(window,
-                [&reports](ReportTemplate &reportTemplate, const QString &templateFile, QWidget *previewWindow) {
-                    return [&reports, &reportTemplate, templateFile, previewWindow] {
-                        return ReportDesigner::design(reportTemplate, templateFile,
-                                                      BoundReportDictionary::of(reports), previewWindow);
-                    };
-                })
+    , m_preview(window, BoundReportDesigner::handlerFactory(reports))
     , m_commands(reports)
 {
     for (const QString &caption : NotePrintCatalogue::captions())

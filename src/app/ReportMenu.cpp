@@ -1,11 +1,10 @@
 #include "ReportMenu.h"
 
-#include "BoundReportDictionary.h"
+#include "BoundReportDesigner.h"
 #include "CommandMap.h"
 
 #include "fb/Error.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/designer/ReportDesigner.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/template/TemplateError.h"
 #include "ui/MessageService.h"
@@ -19,13 +18,7 @@ ReportMenu::ReportMenu(CommandMap &commands, TFrm_DataModule_Rapor &reports, QWi
     : m_reports(reports)
     , m_window(window)
     , m_showDueTab(std::move(showDueTab))
-    , m_preview(window,
-                [&reports](ReportTemplate &reportTemplate, const QString &templateFile, QWidget *previewWindow) {
-                    return [&reports, &reportTemplate, templateFile, previewWindow] {
-                        return ReportDesigner::design(reportTemplate, templateFile,
-                                                      BoundReportDictionary::of(reports), previewWindow);
-                    };
-                })
+    , m_preview(window, BoundReportDesigner::handlerFactory(reports))
     , m_commands(reports)
 {
     for (const QString &caption : ReportCommands::captions())

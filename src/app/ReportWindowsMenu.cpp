@@ -1,5 +1,6 @@
 #include "ReportWindowsMenu.h"
 
+#include "BoundReportDesigner.h"
 #include "BoundReportDictionary.h"
 #include "CommandMap.h"
 
@@ -13,13 +14,7 @@ using namespace Qt::StringLiterals;
 ReportWindowsMenu::ReportWindowsMenu(CommandMap &commands, TFrm_DataModule_Rapor &reports, QWidget *window)
     : m_reports(reports)
     , m_window(window)
-    , m_preview(window,
-                [&reports](ReportTemplate &reportTemplate, const QString &templateFile, QWidget *previewWindow) {
-                    return [&reports, &reportTemplate, templateFile, previewWindow] {
-                        return ReportDesigner::design(reportTemplate, templateFile,
-                                                      BoundReportDictionary::of(reports), previewWindow);
-                    };
-                })
+    , m_preview(window, BoundReportDesigner::handlerFactory(reports))
 {
     commands.connectCommand(u"Günlük Rapor"_s, [this] { openDailyReport(); });
     commands.connectCommand(u"Senet Çıktı Tasarla"_s,

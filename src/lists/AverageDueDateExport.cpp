@@ -4,6 +4,7 @@
 #include "AverageDueDateTotals.h"
 
 #include "fb/Decimal.h"
+#include "ui/SpreadsheetNumber.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ SpreadsheetColumn::Kind kindOf(int column)
     default:
         return SpreadsheetColumn::Kind::Text;
     }
-}
-
-// The spreadsheet holds doubles: an exact amount goes as the nearest one.
-QVariant plainNumber(const QVariant &value)
-{
-    if (value.typeId() == qMetaTypeId<fb::Decimal>())
-        return value.value<fb::Decimal>().toDouble();
-    return value;
 }
 
 } // namespace
@@ -63,7 +56,7 @@ bool AverageDueDateExport::nextRow(QVariantList &cells)
         return false;
     cells.clear();
     for (int column = 0; column < AverageDueDateModel::ColumnCount; ++column)
-        cells.append(plainNumber(m_rows.index(m_next, column).data(Qt::EditRole)));
+        cells.append(spreadsheetNumber(m_rows.index(m_next, column).data(Qt::EditRole)));
     ++m_next;
     return true;
 }

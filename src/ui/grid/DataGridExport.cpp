@@ -4,6 +4,7 @@
 #include "fb/Dataset.h"
 #include "fb/Decimal.h"
 #include "ui/DatasetTableModel.h"
+#include "ui/SpreadsheetNumber.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/grid/DataGridSortModel.h"
 #include "ui/grid/DataGridSummary.h"
@@ -27,14 +28,6 @@ SpreadsheetColumn::Kind kindOf(const fb::Field &field, const QString &numberPatt
     default:
         return SpreadsheetColumn::Kind::Text;
     }
-}
-
-// Exact sums reach the export as plain numbers: the spreadsheet holds doubles.
-QVariant plainNumber(const QVariant &value)
-{
-    if (value.typeId() == qMetaTypeId<fb::Decimal>())
-        return value.value<fb::Decimal>().toDouble();
-    return value;
 }
 
 } // namespace
@@ -110,7 +103,7 @@ QList<SpreadsheetFooterCell> DataGridExport::footerCells() const
             if (m_exported[exported].gridColumn != gridColumn)
                 continue;
             const QVariant value = m_footer->value(item);
-            cells.append({exported, value.isValid() ? plainNumber(value) : QVariant(m_footer->text(item))});
+            cells.append({exported, value.isValid() ? spreadsheetNumber(value) : QVariant(m_footer->text(item))});
         }
     }
     return cells;
