@@ -333,6 +333,9 @@ void TFRMANAFORM::openRegister()
 
 void TFRMANAFORM::showRestoredCompany()
 {
+    // The debtor cards tab reads its rows when it is shown, so the window
+    // starts again on its first tab as after a login.
+    showUpperTab(0);
     openRegister();
     visitLowerTab(m_lowerTabs->currentIndex());
 }

@@ -225,10 +225,13 @@ void TstAdminBackup::vazgecStopsTheBackupAndRemovesTheFile()
 void TstAdminBackup::restoreReplacesTheCompanyAndKeepsTheOldFile()
 {
     LoggedIn program;
+    // The window read its rows before either change: only a reopened
+    // register can show what the backup holds.
+    program.company(u"DELETE FROM SENET_BORCLU WHERE BORCLU = 'CAN ÖZ'"_s);
     const QString file = program.folder.path(u"yedek.fbk"_s);
     QVERIFY(!backUp(program, DatabaseKind::Company, file).isEmpty());
-    program.company(u"DELETE FROM SENET_BORCLU WHERE BORCLU = 'CAN ÖZ'"_s);
     program.company(u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID, 'SONRA EKLENEN')"_s);
+    QCOMPARE(program.shownDebtorNames(), (QStringList{u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s, u"CAN ÖZ"_s}));
 
     ScopedMessageResponder messages(QMessageBox::Yes);
     restore(program, DatabaseKind::Company, file);
@@ -242,8 +245,8 @@ void TstAdminBackup::restoreReplacesTheCompanyAndKeepsTheOldFile()
     QCOMPARE(kept.size(), 1);
     const QString done = lastText(messages);
     QVERIFY2(done.contains(u"Yedek geri yüklendi"_s) && done.contains(kept.constFirst()), qPrintable(done));
-    QCOMPARE(program.committedDebtors(), 3);
-    QCOMPARE(program.shownDebtorNames(), (QStringList{u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s, u"CAN ÖZ"_s}));
+    QCOMPARE(program.committedDebtors(), 2);
+    QCOMPARE(program.shownDebtorNames(), (QStringList{u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s}));
     // The replaced file still holds what it held.
     const fb::ConnectionParams old{QDir(program.folder.folder()).filePath(kept.constFirst()), connectionUser,
                                    connectionPassword};
