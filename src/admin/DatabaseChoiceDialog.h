@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QPushButton;
 class QRadioButton;
 
 // Asks which database a backup or restore is about: the logged-in company's
