@@ -25,11 +25,23 @@ public:
     const ReportExpression *filter() const { return m_filter ? &*m_filter : nullptr; }
     const ReportExpression *condition() const { return m_condition ? &*m_condition : nullptr; }
     QList<ReportAggregate *> aggregates() const;
-    bool mentionsTotalPages() const;
+
+    // Whether a text, the filter or the group condition reads the page count.
+    bool readsPageCount() const;
+    // Whether each of the band's page counts can be written in once the
+    // report is whole without moving anything on the page: printed bare,
+    // in a memo that does not grow the band, on a band that never splits
+    // over pages (`bodyHeight`: the least room a page leaves a band).
+    bool canFillPageCountLater(double bodyHeight) const;
+    // From now on the renderer leaves the band's bare page counts to be
+    // written in later (PageCountTexts).
+    void fillPageCountLater() { m_fillPageCountLater = true; }
+    bool fillsPageCountLater(qsizetype objectIndex) const;
 
 private:
     const ReportBand *m_band;
     std::vector<std::unique_ptr<MemoText>> m_texts;
     std::optional<ReportExpression> m_filter;
     std::optional<ReportExpression> m_condition;
+    bool m_fillPageCountLater = false;
 };

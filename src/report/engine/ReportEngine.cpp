@@ -2,11 +2,13 @@
 
 #include "CompiledBand.h"
 #include "LookAheadTotals.h"
+#include "PageCountTexts.h"
 #include "ReportRun.h"
 #include "report/expression/ReportEvaluationContext.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/expression/ReportNameKey.h"
 #include "report/template/ReportTemplate.h"
+#include "report/template/ReportUnits.h"
 
 #include <QHash>
 #include <QSet>
@@ -31,12 +33,13 @@ struct PassOutcome
 };
 
 PassOutcome runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
-                   LookAheadTotals &lookAhead, const ReportEngine::PageReady &onPageReady)
+                   LookAheadTotals &lookAhead, PageCountTexts *pageCounts, const ReportEngine::PageReady &onPageReady)
 {
     PassOutcome outcome;
     try {
         for (const CompiledPage &compiled : pages) {
-            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, outcome.report, onPageReady);
+            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, outcome.report, pageCounts,
+                          onPageReady);
             run.run();
         }
     } catch (const ReportRun::Stopped &) {
@@ -68,6 +71,19 @@ void refuseTotalsOfUnknownBands(const CompiledPage &compiled)
     }
 }
 
+// The least room a page leaves between its header and footer for one band:
+// whatever may print at the top or bottom of every page is taken off.
+double bodyHeight(const ReportPage &page)
+{
+    double height = (page.paperHeight - page.margins.top() - page.margins.bottom()) * ReportUnits::perMillimetre;
+    for (const ReportBand &band : page.bands) {
+        if (band.kind == ReportBandKind::PageHeader || band.kind == ReportBandKind::PageFooter
+            || band.kind == ReportBandKind::Child || band.reprintOnNewPage)
+            height -= band.geometry.height();
+    }
+    return height;
+}
+
 } // namespace
 
 PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context)
@@ -86,15 +102,20 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
 {
     std::vector<std::unique_ptr<CompiledBand>> owned;
     std::vector<CompiledPage> pages;
-    bool needsPageCount = false;
+    std::vector<CompiledBand *> readingPageCount;
+    bool countPagesFirst = false;
     bool needsFinalTotals = false;
     for (const ReportPage &page : reportTemplate.pages) {
         CompiledPage compiled{&page, {}};
+        const double room = bodyHeight(page);
         for (const ReportBand &band : page.bands) {
             owned.push_back(std::make_unique<CompiledBand>(band));
-            const CompiledBand &added = *owned.back();
-            compiled.bands.insert(band.name, owned.back().get());
-            needsPageCount = needsPageCount || added.mentionsTotalPages();
+            CompiledBand &added = *owned.back();
+            compiled.bands.insert(band.name, &added);
+            if (added.readsPageCount()) {
+                readingPageCount.push_back(&added);
+                countPagesFirst = countPagesFirst || !added.canFillPageCountLater(room);
+            }
             needsFinalTotals =
                 needsFinalTotals || (LookAheadTotals::isLeadingBand(band) && !added.aggregates().isEmpty());
         }
@@ -103,18 +124,29 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
     }
     context.system().totalPages = 0;
     LookAheadTotals lookAhead;
-    if (needsPageCount || needsFinalTotals) {
+    if (countPagesFirst || needsFinalTotals) {
         PageReady counting;
         if (onPageCounted) {
             counting = [&onPageCounted](const PreparedReport &counted) {
                 return onPageCounted(int(counted.pages.size()));
             };
         }
-        const PassOutcome counted = runAll(pages, context, lookAhead, counting);
+        const PassOutcome counted = runAll(pages, context, lookAhead, nullptr, counting);
         if (counted.stopped)
             return {};
         context.system().totalPages = int(counted.report.pages.size());
         lookAhead.setPass(LookAheadTotals::Pass::Replaying);
+        return runAll(pages, context, lookAhead, nullptr, onPageReady).report;
     }
-    return runAll(pages, context, lookAhead, onPageReady).report;
+    // Only the page count is wanted ahead, and only where it can be written
+    // in afterwards: one pass, the first pages ready at once.
+    PageCountTexts pageCounts;
+    for (CompiledBand *band : readingPageCount)
+        band->fillPageCountLater();
+    PassOutcome outcome = runAll(pages, context, lookAhead, &pageCounts, onPageReady);
+    if (!outcome.stopped) {
+        context.system().totalPages = int(outcome.report.pages.size());
+        pageCounts.fill(outcome.report);
+    }
+    return outcome.report;
 }
