@@ -9,7 +9,6 @@
 #include "report/expression/ReportEvaluationContext.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/expression/ReportNameKey.h"
-#include "report/template/FontMapping.h"
 
 #include <vector>
 
@@ -73,7 +72,7 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
             throw ReportExpressionError(u"%1.%2: %3"_s.arg(band.name, object.name, error.message()));
         }
         const bool growsDown = band.stretched && object.stretchMode == StretchMode::ActualHeight;
-        fitted[i] = MemoTextFit::fit(object, FontMapping::font(object.font), texts[i],
+        fitted[i] = MemoTextFit::fit(object, compiled.font(i), texts[i],
                                      MemoTextFit::innerRect(object.geometry).size(), growsDown);
         if (!fitted[i].fits && !fillsCountLater)
             out.overflows.append({0, band.name, object.name, texts[i]});
@@ -93,7 +92,8 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
             drawBox(out, object, box);
             if (!awaitingCount[i].isEmpty())
                 out.pageCounts.append({out.texts.size(), awaitingCount[i], &object, band.name});
-            out.texts.append({texts[i], MemoTextFit::innerRect(box), box, fitted[i].font, object.font.color.toColor(),
+            out.texts.append({awaitingCount[i].isEmpty() ? compiled.keptText(i, texts[i]) : texts[i],
+                              MemoTextFit::innerRect(box), box, fitted[i].font, object.font.color.toColor(),
                               object.horizontalAlignment, object.verticalAlignment, fitted[i].wrap});
             break;
         case ReportObjectKind::Shape:

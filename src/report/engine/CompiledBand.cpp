@@ -1,6 +1,7 @@
 #include "CompiledBand.h"
 
 #include "report/expression/ReportExpressionError.h"
+#include "report/template/FontMapping.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,9 @@ CompiledBand::CompiledBand(const ReportBand &band)
     } catch (const ReportExpressionError &error) {
         throw ReportExpressionError(u"%1: %2"_s.arg(band.name, error.message()));
     }
+    m_lastTexts.resize(band.objects.size());
     for (const ReportObject &object : band.objects) {
+        m_fonts.push_back(printsText(object) ? FontMapping::font(object.font) : QFont());
         if (!printsText(object)) {
             m_texts.push_back(nullptr);
             continue;
@@ -47,6 +50,16 @@ CompiledBand::CompiledBand(const ReportBand &band)
             throw ReportExpressionError(u"%1.%2: %3"_s.arg(band.name, object.name, error.message()));
         }
     }
+}
+
+QString CompiledBand::keptText(qsizetype objectIndex, const QString &printed) const
+{
+    QString &last = m_lastTexts.at(objectIndex);
+    if (last != printed) {
+        last = printed;
+        last.squeeze();
+    }
+    return last;
 }
 
 QList<ReportAggregate *> CompiledBand::aggregates() const

@@ -4,7 +4,9 @@
 #include "report/expression/ReportExpression.h"
 #include "report/template/ReportBand.h"
 
+#include <QFont>
 #include <QList>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -22,6 +24,14 @@ public:
     // The compiled text of the object at `objectIndex`; null for objects
     // that print no text.
     const MemoText *text(qsizetype objectIndex) const { return m_texts.at(objectIndex).get(); }
+    // The object's font mapped to an installed family, once: every text
+    // printed in it shares the one font.
+    const QFont &font(qsizetype objectIndex) const { return m_fonts.at(objectIndex); }
+    // `printed` as the object's text to keep: when it equals the text the
+    // object printed last, that one, so a column repeating a value (a date,
+    // a currency, a state) holds its characters once however many rows
+    // print it.
+    QString keptText(qsizetype objectIndex, const QString &printed) const;
     const ReportExpression *filter() const { return m_filter ? &*m_filter : nullptr; }
     const ReportExpression *condition() const { return m_condition ? &*m_condition : nullptr; }
     QList<ReportAggregate *> aggregates() const;
@@ -41,6 +51,8 @@ public:
 private:
     const ReportBand *m_band;
     std::vector<std::unique_ptr<MemoText>> m_texts;
+    std::vector<QFont> m_fonts;
+    mutable std::vector<QString> m_lastTexts;
     std::optional<ReportExpression> m_filter;
     std::optional<ReportExpression> m_condition;
     bool m_fillPageCountLater = false;
