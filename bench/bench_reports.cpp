@@ -279,7 +279,7 @@ void balanceList(TFrm_DataModule_Rapor &reports, const BenchCommandLine &line)
         enginesProcessor.push_back(processorMilliseconds() - engineStart);
     }
     const double engine = median(engines);
-    out << u"  engine over the rows in memory (both passes): %1, %2 rows/s; processor %3, %4 rows/s\n"_s
+    out << u"  engine over the rows in memory: %1, %2 rows/s; processor %3, %4 rows/s\n"_s
                .arg(milliseconds(engines))
                .arg(rows / engine * 1000.0, 0, 'f', 0)
                .arg(milliseconds(enginesProcessor))

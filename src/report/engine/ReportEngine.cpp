@@ -26,27 +26,20 @@ struct CompiledPage
     QHash<QString, CompiledBand *> bands;
 };
 
-struct PassOutcome
+// Appends the pass's pages to `report`; false when it was stopped.
+bool runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context, LookAheadTotals &lookAhead,
+            PageCountTexts *pageCounts, PreparedReport &report, const ReportEngine::PageReady &onPageReady)
 {
-    PreparedReport report;
-    bool stopped = false;
-};
-
-PassOutcome runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
-                   LookAheadTotals &lookAhead, PageCountTexts *pageCounts, const ReportEngine::PageReady &onPageReady)
-{
-    PassOutcome outcome;
     try {
         for (const CompiledPage &compiled : pages) {
-            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, outcome.report, pageCounts,
-                          onPageReady);
+            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, report, pageCounts, onPageReady);
             run.run();
         }
     } catch (const ReportRun::Stopped &) {
         // The pages so far are the answer; the page being printed is dropped.
-        outcome.stopped = true;
+        return false;
     }
-    return outcome;
+    return true;
 }
 
 // A total fed by a band the page does not have would print 0 whatever the
@@ -100,6 +93,15 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
 PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                                      const PageReady &onPageReady, const PageCounted &onPageCounted)
 {
+    PreparedReport report;
+    prepare(reportTemplate, context, report, onPageReady, onPageCounted);
+    return report;
+}
+
+void ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                           PreparedReport &report, const PageReady &onPageReady, const PageCounted &onPageCounted)
+{
+    report = PreparedReport();
     std::vector<std::unique_ptr<CompiledBand>> owned;
     std::vector<CompiledPage> pages;
     std::vector<CompiledBand *> readingPageCount;
@@ -131,22 +133,21 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
                 return onPageCounted(int(counted.pages.size()));
             };
         }
-        const PassOutcome counted = runAll(pages, context, lookAhead, nullptr, counting);
-        if (counted.stopped)
-            return {};
-        context.system().totalPages = int(counted.report.pages.size());
+        PreparedReport counted;
+        if (!runAll(pages, context, lookAhead, nullptr, counted, counting))
+            return;
+        context.system().totalPages = int(counted.pages.size());
         lookAhead.setPass(LookAheadTotals::Pass::Replaying);
-        return runAll(pages, context, lookAhead, nullptr, onPageReady).report;
+        runAll(pages, context, lookAhead, nullptr, report, onPageReady);
+        return;
     }
     // Only the page count is wanted ahead, and only where it can be written
     // in afterwards: one pass, the first pages ready at once.
     PageCountTexts pageCounts;
     for (CompiledBand *band : readingPageCount)
         band->fillPageCountLater();
-    PassOutcome outcome = runAll(pages, context, lookAhead, &pageCounts, onPageReady);
-    if (!outcome.stopped) {
-        context.system().totalPages = int(outcome.report.pages.size());
-        pageCounts.fill(outcome.report);
+    if (runAll(pages, context, lookAhead, &pageCounts, report, onPageReady)) {
+        context.system().totalPages = int(report.pages.size());
+        pageCounts.fill(report);
     }
-    return outcome.report;
 }

@@ -45,4 +45,10 @@ public:
                                   const PageReady &onPageReady);
     static PreparedReport prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                                   const PageReady &onPageReady, const PageCounted &onPageCounted);
+    // The same, the pages growing in `report` (emptied first), which is
+    // what `onPageReady` is handed: a window showing the pages while they
+    // come reads them there, and the page counts written in at the end land
+    // in the only copy of the pages.
+    static void prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context, PreparedReport &report,
+                        const PageReady &onPageReady, const PageCounted &onPageCounted);
 };

@@ -41,7 +41,7 @@ signals:
     void pagesAdded();
 
 private:
-    bool takePages(PreparedReport &report, const PreparedReport &preparedSoFar);
+    bool showPages();
     bool answerEvents();
 
     const ReportTemplate &m_template;
