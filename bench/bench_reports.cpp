@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QSet>
 #include <QTimer>
 
 #include <ctime>
@@ -76,7 +77,8 @@ struct PreviewFigures
     double stallAfterFirstPage = 0.0;
     int turnsAfterFirstPage = 0;       // turns of the event loop while the rest was prepared
     qint64 rows = 0;                   // rows of Tbl_Rapor1
-    qint64 residentAtPresent = 0;      // bytes, once the rows were fetched
+    qint64 rowBufferBytes = 0;         // what Tbl_Rapor1 holds of them
+    qint64 residentAtPresent = 0;      // bytes, when the preview opened
     qint64 peakWhilePreparing = 0;     // bytes, the process's peak while the preview prepared
     PreparedReport report;
 };
@@ -98,7 +100,6 @@ public:
 
     void present(ReportTemplate &reportTemplate, ReportEvaluationContext &context, const QString &templateFile) override
     {
-        figures.rows = m_rows.recordCount();
         resetPeakMemory();
         figures.residentAtPresent = processStatusBytes("VmRSS");
         ReportPreviewDialog dialog(reportTemplate, context, templateFile);
@@ -125,6 +126,9 @@ public:
             figures.whole = m_clock.nsecsElapsed() / 1e6;
             figures.wholeProcessor = processorMilliseconds() - m_processorStart;
             figures.peakWhilePreparing = processStatusBytes("VmHWM");
+            // The rows are fetched as the report walks them: all are in by now.
+            figures.rows = m_rows.recordCount();
+            figures.rowBufferBytes = m_rows.bufferBytes();
             figures.report = dialog.preparedReport();
             QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
         });
@@ -179,17 +183,24 @@ ReportMemoryDataSource inMemory(const QString &name, fb::Dataset &rows)
 }
 
 // The bytes the prepared pages hold themselves: their lists as allocated and
-// the texts' characters, each string counted once per text.
-qint64 preparedBytes(const PreparedReport &report)
+// the texts' characters. With `sharedOnce` characters several texts share
+// are counted once, as they are held; without, once per text.
+qint64 preparedBytes(const PreparedReport &report, bool sharedOnce)
 {
+    QSet<const QChar *> counted;
     qint64 bytes = report.pages.capacity() * qint64(sizeof(PreparedPage));
     for (const PreparedPage &page : report.pages) {
         bytes += page.bands.capacity() * qint64(sizeof(PreparedBand)) + page.lines.capacity() * qint64(sizeof(PreparedLine))
                  + page.rectangles.capacity() * qint64(sizeof(PreparedRectangle))
                  + page.pictures.capacity() * qint64(sizeof(PreparedPicture))
                  + page.texts.capacity() * qint64(sizeof(PreparedText));
-        for (const PreparedText &text : page.texts)
-            bytes += text.text.capacity() * qint64(sizeof(QChar));
+        for (const PreparedText &text : page.texts) {
+            if (!sharedOnce || (!text.text.isEmpty() && !counted.contains(text.text.constData()))) {
+                if (sharedOnce)
+                    counted.insert(text.text.constData());
+                bytes += text.text.capacity() * qint64(sizeof(QChar));
+            }
+        }
     }
     return bytes;
 }
@@ -199,11 +210,15 @@ QString memoryPerRow(const PreviewFigures &figures)
 {
     const double megabyte = 1024.0 * 1024.0;
     const qint64 rows = std::max<qint64>(figures.rows, 1);
-    return u"resident memory with the rows fetched: %1 MB; peak while preparing: %2 MB; growth %3 bytes per printed "
-           "row, of which the prepared pages hold %4 (aim under 1 024)"_s.arg(figures.residentAtPresent / megabyte, 0, 'f', 0)
+    return u"resident memory when the preview opened: %1 MB; peak while preparing: %2 MB; growth %3 bytes per printed "
+           "row, of which the fetched rows hold %6 and the prepared pages %4 (aim under 1 024; %5 counting shared "
+           "characters once per text)"_s
+        .arg(figures.residentAtPresent / megabyte, 0, 'f', 0)
         .arg(figures.peakWhilePreparing / megabyte, 0, 'f', 0)
         .arg((figures.peakWhilePreparing - figures.residentAtPresent) / rows)
-        .arg(preparedBytes(figures.report) / rows);
+        .arg(preparedBytes(figures.report, true) / rows)
+        .arg(preparedBytes(figures.report, false) / rows)
+        .arg(figures.rowBufferBytes / rows);
 }
 
 QString milliseconds(const std::vector<double> &times)
@@ -264,7 +279,7 @@ void balanceList(TFrm_DataModule_Rapor &reports, const BenchCommandLine &line)
         enginesProcessor.push_back(processorMilliseconds() - engineStart);
     }
     const double engine = median(engines);
-    out << u"  engine over the rows in memory (both passes): %1, %2 rows/s; processor %3, %4 rows/s\n"_s
+    out << u"  engine over the rows in memory: %1, %2 rows/s; processor %3, %4 rows/s\n"_s
                .arg(milliseconds(engines))
                .arg(rows / engine * 1000.0, 0, 'f', 0)
                .arg(milliseconds(enginesProcessor))

@@ -155,6 +155,12 @@ void Dataset::fetchAll()
         d->fetchMore(-1);
 }
 
+void Dataset::fetchFor(qint64 milliseconds)
+{
+    if (d->fetching)
+        d->fetchMore(qMax<qint64>(0, milliseconds));
+}
+
 // --- navigation ---
 
 int Dataset::recordCount() const

@@ -59,7 +59,7 @@ class Transaction;
 //   rows a filter hides are held back from them as they arrive. Whatever
 //   needs every row fetches the rest first: last(), next() past the loaded
 //   rows, locate() when the loaded rows hold no match, editing, refresh() and
-//   fullRefresh(); others call fetchAll(). close() and a new select drop the
+//   fullRefresh(); others call fetchAll(), or fetchFor() a slice at a time. close() and a new select drop the
 //   rows not fetched yet.
 //
 // Row numbers in this API are positions among the visible rows, 0-based.
@@ -106,6 +106,9 @@ public:
     void fullRefresh(); // runs the select again, keeps the current row by key when it can
     bool isFetching() const; // rows are still arriving from the event loop
     void fetchAll();         // fetches the rest now; throws Error
+    // Fetches on for about `milliseconds` now, for a reader that walks the
+    // rows as they come rather than waiting for all; throws Error.
+    void fetchFor(qint64 milliseconds);
 
     // --- navigation over visible rows ---
     int recordCount() const;

@@ -34,8 +34,6 @@ void DatasetReportSource::first()
     if (!rows)
         return;
     rows->open();
-    // A report covers the whole list, not the rows a window has shown so far.
-    rows->fetchAll();
     readFieldNames();
     rows->first();
 }
@@ -45,6 +43,7 @@ void DatasetReportSource::next()
     if (eof())
         return;
     fb::Dataset *rows = dataset();
+    fetchNextRow(*rows);
     if (rows->currentRow() + 1 < rows->recordCount()) {
         rows->next();
         return;
@@ -72,7 +71,18 @@ int DatasetReportSource::recordNumber() const
 std::optional<int> DatasetReportSource::rowCount() const
 {
     const fb::Dataset *rows = dataset();
+    if (rows && rows->isFetching())
+        return std::nullopt;
     return rows ? rows->recordCount() : 0;
+}
+
+void DatasetReportSource::fetchNextRow(fb::Dataset &rows)
+{
+    // Long enough to fetch a few thousand rows, short enough to keep the
+    // preview's turns of the event loop close together.
+    constexpr qint64 sliceMilliseconds = 20;
+    while (rows.isFetching() && rows.currentRow() + 1 >= rows.recordCount())
+        rows.fetchFor(sliceMilliseconds);
 }
 
 void DatasetReportSource::readFieldNames()

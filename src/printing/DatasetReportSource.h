@@ -15,7 +15,10 @@ class Dataset;
 // Walking it moves that dataset's own current row, so everything reading the
 // dataset's current row (the report variables, detail datasets following
 // their master) follows the band being printed. A closed dataset is opened
-// when the report starts walking it, and left open.
+// when the report starts walking it, and left open. A dataset still fetching
+// its rows in slices is fetched on as the walk reaches its last loaded row,
+// so the first pages need only the first rows; the walk still covers the
+// whole list.
 //
 // The data layer's cursor stays on the last row after next(); the report
 // needs a row past the end, so that state is kept here and forgotten as
@@ -53,6 +56,8 @@ private:
 
     void readFieldNames();
     bool hasCurrentRow() const;
+    // Fetches until a row follows the current one or none is left.
+    static void fetchNextRow(fb::Dataset &rows);
 
     QString m_name;
     QPointer<fb::DataSource> m_source;

@@ -51,12 +51,25 @@ const ReportEntry *entryOf(const QString &caption)
 const QString dueListFile = u"Vadesi_Gelenler.fr3"_s;
 
 // The list query is the report's alone: it is closed once the report is
-// done with it, however that ends.
+// done with it, however that ends. Its rows are fetched as the report walks
+// them, so the first page waits for the first rows only, and a report left
+// early never reads the rest.
 class ListQueryUse
 {
 public:
-    explicit ListQueryUse(fb::Dataset &query) : m_query(query) {}
-    ~ListQueryUse() { m_query.close(); }
+    // Rows enough for a first page of any list, fetched with the statement.
+    static constexpr int firstRows = 200;
+
+    explicit ListQueryUse(fb::Dataset &query)
+        : m_query(query)
+    {
+        m_query.setFetchInSlices(firstRows);
+    }
+    ~ListQueryUse()
+    {
+        m_query.close();
+        m_query.setFetchInSlices(0);
+    }
     ListQueryUse(const ListQueryUse &) = delete;
     ListQueryUse &operator=(const ListQueryUse &) = delete;
 

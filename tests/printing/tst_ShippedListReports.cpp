@@ -12,12 +12,14 @@
 #include "fb/Transaction.h"
 #include "lists/DueListConditions.h"
 #include "printing/ReportCommands.h"
+#include "report/engine/PreparedReportDump.h"
 #include "report/export/PdfExporter.h"
 
 #include <QDirIterator>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -232,6 +234,8 @@ private slots:
     void keepsEveryTextInsideItsBox();
     void numbersEveryPageOfTheWhole_data() { lists(); }
     void numbersEveryPageOfTheWhole();
+    void onePassGivesTheCountedPages_data() { lists(); }
+    void onePassGivesTheCountedPages();
     void balanceListFollowsTheTurkishAlphabet();
 
 private:
@@ -333,6 +337,38 @@ void TestShippedListReports::numbersEveryPageOfTheWhole()
     if (printed.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QVERIFY(printed.contains(withoutSpaces(u"Sayfa %1 / %1"_s.arg(pages))));
+}
+
+// The page count is written into the footers once the list is whole; the
+// pages are those of a preparation that counts the pages first (forced here
+// by a count computed with), text for text.
+void TestShippedListReports::onePassGivesTheCountedPages()
+{
+    QFETCH(QString, caption);
+    const QHash<QString, QString> files{{u"Portföy Listesi"_s, u"portfoy_listesi.fr3"_s},
+                                        {u"Vadesi Geçen Senetler"_s, u"vadesi_gecen.fr3"_s},
+                                        {u"Vadesi Gelenler Senetler"_s, u"Vadesi_Gelenler.fr3"_s},
+                                        {u"Bakiye Listesi"_s, u"Bakiye_Listesi.fr3"_s}};
+    const QString onePass = PreparedReportDump::of(m_fixture->print(caption));
+    QFile file(m_fixture->reports.reportPath(files.value(caption)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray shipped = file.readAll();
+    file.close();
+    QVERIFY(shipped.contains("[TotalPages#]"));
+    const auto restore = qScopeGuard([&] {
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(shipped);
+        file.close();
+    });
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(shipped).replace("[TotalPages#]", "[TotalPages# + 0]"));
+    file.close();
+
+    const QString counted = PreparedReportDump::of(m_fixture->print(caption));
+
+    QVERIFY(onePass.contains(u"Sayfa 1 / "_s));
+    QVERIFY(!onePass.contains(u"…"_s));
+    QCOMPARE(onePass, counted);
 }
 
 // The debtors come out in the order of the Turkish alphabet, whatever order

@@ -2,13 +2,13 @@
 
 #include "CompiledBand.h"
 #include "MemoTextFit.h"
+#include "PageCountTexts.h"
 #include "PicturePlacement.h"
 #include "report/expression/ReportDataSource.h"
 #include "report/expression/ReportDisplayFormatter.h"
 #include "report/expression/ReportEvaluationContext.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/expression/ReportNameKey.h"
-#include "report/template/FontMapping.h"
 
 #include <vector>
 
@@ -53,21 +53,28 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
     std::vector<QString> texts(band.objects.size());
     std::vector<QRectF> boxes(band.objects.size());
     std::vector<FittedText> fitted(band.objects.size());
+    std::vector<QStringList> awaitingCount(band.objects.size());
     for (qsizetype i = 0; i < band.objects.size(); ++i) {
         const ReportObject &object = band.objects.at(i);
         boxes[i] = object.geometry;
         const MemoText *text = compiled.text(i);
         if (!text)
             continue;
+        const bool fillsCountLater = compiled.fillsPageCountLater(i);
         try {
-            texts[i] = memoText(object, *text, context);
+            if (fillsCountLater) {
+                awaitingCount[i] = text->evaluateAroundPageCount(context, object.displayFormat);
+                texts[i] = awaitingCount[i].join(PageCountTexts::placeholder());
+            } else {
+                texts[i] = memoText(object, *text, context);
+            }
         } catch (const ReportExpressionError &error) {
             throw ReportExpressionError(u"%1.%2: %3"_s.arg(band.name, object.name, error.message()));
         }
         const bool growsDown = band.stretched && object.stretchMode == StretchMode::ActualHeight;
-        fitted[i] = MemoTextFit::fit(object, FontMapping::font(object.font), texts[i],
+        fitted[i] = MemoTextFit::fit(object, compiled.font(i), texts[i],
                                      MemoTextFit::innerRect(object.geometry).size(), growsDown);
-        if (!fitted[i].fits)
+        if (!fitted[i].fits && !fillsCountLater)
             out.overflows.append({0, band.name, object.name, texts[i]});
         if (growsDown) {
             boxes[i].setHeight(qMax(object.geometry.height(), fitted[i].height + 2 * MemoTextFit::gapY));
@@ -83,7 +90,10 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         case ReportObjectKind::Memo:
         case ReportObjectKind::SystemMemo:
             drawBox(out, object, box);
-            out.texts.append({texts[i], MemoTextFit::innerRect(box), box, fitted[i].font, object.font.color.toColor(),
+            if (!awaitingCount[i].isEmpty())
+                out.pageCounts.append({out.texts.size(), awaitingCount[i], &object, band.name});
+            out.texts.append({awaitingCount[i].isEmpty() ? compiled.keptText(i, texts[i]) : texts[i],
+                              MemoTextFit::innerRect(box), box, fitted[i].font, object.font.color.toColor(),
                               object.horizontalAlignment, object.verticalAlignment, fitted[i].wrap});
             break;
         case ReportObjectKind::Shape:

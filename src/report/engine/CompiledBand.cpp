@@ -1,6 +1,7 @@
 #include "CompiledBand.h"
 
 #include "report/expression/ReportExpressionError.h"
+#include "report/template/FontMapping.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,9 @@ CompiledBand::CompiledBand(const ReportBand &band)
     } catch (const ReportExpressionError &error) {
         throw ReportExpressionError(u"%1: %2"_s.arg(band.name, error.message()));
     }
+    m_lastTexts.resize(band.objects.size());
     for (const ReportObject &object : band.objects) {
+        m_fonts.push_back(printsText(object) ? FontMapping::font(object.font) : QFont());
         if (!printsText(object)) {
             m_texts.push_back(nullptr);
             continue;
@@ -49,6 +52,16 @@ CompiledBand::CompiledBand(const ReportBand &band)
     }
 }
 
+QString CompiledBand::keptText(qsizetype objectIndex, const QString &printed) const
+{
+    QString &last = m_lastTexts.at(objectIndex);
+    if (last != printed) {
+        last = printed;
+        last.squeeze();
+    }
+    return last;
+}
+
 QList<ReportAggregate *> CompiledBand::aggregates() const
 {
     QList<ReportAggregate *> all;
@@ -59,11 +72,38 @@ QList<ReportAggregate *> CompiledBand::aggregates() const
     return all;
 }
 
-bool CompiledBand::mentionsTotalPages() const
+bool CompiledBand::readsPageCount() const
 {
-    for (qsizetype i = 0; i < m_band->objects.size(); ++i) {
-        if (m_texts.at(i) && m_band->objects.at(i).text.contains(u"TotalPages#"_s, Qt::CaseInsensitive))
+    if ((m_filter && m_filter->mayReadTotalPages()) || (m_condition && m_condition->mayReadTotalPages()))
+        return true;
+    for (const auto &text : m_texts) {
+        if (text && text->pageCountUse() != MemoText::PageCountUse::None)
             return true;
     }
     return false;
+}
+
+bool CompiledBand::canFillPageCountLater(double bodyHeight) const
+{
+    if ((m_filter && m_filter->mayReadTotalPages()) || (m_condition && m_condition->mayReadTotalPages()))
+        return false;
+    const ReportBand &band = *m_band;
+    const bool placedWhole = band.kind == ReportBandKind::PageHeader || band.kind == ReportBandKind::PageFooter
+                             || (!band.stretched && band.geometry.height() <= bodyHeight);
+    for (qsizetype i = 0; i < band.objects.size(); ++i) {
+        const MemoText *text = m_texts.at(i).get();
+        const MemoText::PageCountUse use = text ? text->pageCountUse() : MemoText::PageCountUse::None;
+        if (use == MemoText::PageCountUse::None)
+            continue;
+        const bool growsBand = band.stretched && band.objects.at(i).stretchMode == StretchMode::ActualHeight;
+        if (use == MemoText::PageCountUse::Computed || growsBand || !placedWhole)
+            return false;
+    }
+    return true;
+}
+
+bool CompiledBand::fillsPageCountLater(qsizetype objectIndex) const
+{
+    const MemoText *text = m_texts.at(objectIndex).get();
+    return m_fillPageCountLater && text && text->pageCountUse() == MemoText::PageCountUse::Bare;
 }

@@ -1,6 +1,7 @@
 #include "PageComposer.h"
 
 #include "BandSplitter.h"
+#include "PageCountTexts.h"
 
 #include "report/template/ReportPage.h"
 #include "report/template/ReportUnits.h"
@@ -16,9 +17,10 @@ constexpr double tolerance = 0.01;
 } // namespace
 
 PageComposer::PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report,
-                           std::function<void()> breakPage)
+                           PageCountTexts *pageCounts, std::function<void()> breakPage)
     : m_breakPage(std::move(breakPage))
     , m_report(report)
+    , m_pageCounts(pageCounts)
 {
     const double unit = ReportUnits::perMillimetre;
     m_blank.size = QSizeF(page.paperWidth * unit, page.paperHeight * unit);
@@ -132,6 +134,8 @@ void PageComposer::put(const RenderedBand &band, double top)
         line.to += origin;
         page.lines.append(line);
     }
+    if (m_pageCounts && !band.pageCounts.isEmpty())
+        m_pageCounts->placed(int(m_report.pages.size()) - 1, page.texts.size(), band.pageCounts);
     for (PreparedText text : band.texts) {
         text.rect.translate(origin);
         text.clip.translate(origin);

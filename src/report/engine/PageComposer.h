@@ -15,11 +15,14 @@ struct ReportPage;
 // and go to a fresh page as a whole when they do not fit where they are.
 // Starting a page is the caller's (through `breakPage`), as only it knows
 // how to print the page footer and header.
+class PageCountTexts;
+
 class PageComposer
 {
 public:
-    // Pages are appended to `report`.
-    PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report,
+    // Pages are appended to `report`; texts waiting for the page count are
+    // told to `pageCounts` (may be null when none wait) where they land.
+    PageComposer(const ReportPage &page, double footerHeight, PreparedReport &report, PageCountTexts *pageCounts,
                  std::function<void()> breakPage);
 
     void startPage();
@@ -46,6 +49,7 @@ private:
     double m_bodyBottom = 0.0;
     std::function<void()> m_breakPage;
     PreparedReport &m_report;
+    PageCountTexts *m_pageCounts;
     double m_y = 0.0;
     double m_contentTop = 0.0; // below the page header and reprinted headers
     double m_footerY = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageCountText.h"
 #include "PreparedLine.h"
 #include "PreparedPicture.h"
 #include "PreparedRectangle.h"
@@ -21,4 +22,5 @@ struct RenderedBand
     QList<PreparedLine> lines;
     QList<PreparedText> texts;
     QList<TextOverflow> overflows;
+    QList<PageCountText> pageCounts; // texts waiting for the page count
 };

@@ -2,11 +2,13 @@
 
 #include "CompiledBand.h"
 #include "LookAheadTotals.h"
+#include "PageCountTexts.h"
 #include "ReportRun.h"
 #include "report/expression/ReportEvaluationContext.h"
 #include "report/expression/ReportExpressionError.h"
 #include "report/expression/ReportNameKey.h"
 #include "report/template/ReportTemplate.h"
+#include "report/template/ReportUnits.h"
 
 #include <QHash>
 #include <QSet>
@@ -24,26 +26,20 @@ struct CompiledPage
     QHash<QString, CompiledBand *> bands;
 };
 
-struct PassOutcome
+// Appends the pass's pages to `report`; false when it was stopped.
+bool runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context, LookAheadTotals &lookAhead,
+            PageCountTexts *pageCounts, PreparedReport &report, const ReportEngine::PageReady &onPageReady)
 {
-    PreparedReport report;
-    bool stopped = false;
-};
-
-PassOutcome runAll(const std::vector<CompiledPage> &pages, ReportEvaluationContext &context,
-                   LookAheadTotals &lookAhead, const ReportEngine::PageReady &onPageReady)
-{
-    PassOutcome outcome;
     try {
         for (const CompiledPage &compiled : pages) {
-            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, outcome.report, onPageReady);
+            ReportRun run(*compiled.page, compiled.bands, context, lookAhead, report, pageCounts, onPageReady);
             run.run();
         }
     } catch (const ReportRun::Stopped &) {
         // The pages so far are the answer; the page being printed is dropped.
-        outcome.stopped = true;
+        return false;
     }
-    return outcome;
+    return true;
 }
 
 // A total fed by a band the page does not have would print 0 whatever the
@@ -68,6 +64,19 @@ void refuseTotalsOfUnknownBands(const CompiledPage &compiled)
     }
 }
 
+// The least room a page leaves between its header and footer for one band:
+// whatever may print at the top or bottom of every page is taken off.
+double bodyHeight(const ReportPage &page)
+{
+    double height = (page.paperHeight - page.margins.top() - page.margins.bottom()) * ReportUnits::perMillimetre;
+    for (const ReportBand &band : page.bands) {
+        if (band.kind == ReportBandKind::PageHeader || band.kind == ReportBandKind::PageFooter
+            || band.kind == ReportBandKind::Child || band.reprintOnNewPage)
+            height -= band.geometry.height();
+    }
+    return height;
+}
+
 } // namespace
 
 PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context)
@@ -84,17 +93,31 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
 PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                                      const PageReady &onPageReady, const PageCounted &onPageCounted)
 {
+    PreparedReport report;
+    prepare(reportTemplate, context, report, onPageReady, onPageCounted);
+    return report;
+}
+
+void ReportEngine::prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
+                           PreparedReport &report, const PageReady &onPageReady, const PageCounted &onPageCounted)
+{
+    report = PreparedReport();
     std::vector<std::unique_ptr<CompiledBand>> owned;
     std::vector<CompiledPage> pages;
-    bool needsPageCount = false;
+    std::vector<CompiledBand *> readingPageCount;
+    bool countPagesFirst = false;
     bool needsFinalTotals = false;
     for (const ReportPage &page : reportTemplate.pages) {
         CompiledPage compiled{&page, {}};
+        const double room = bodyHeight(page);
         for (const ReportBand &band : page.bands) {
             owned.push_back(std::make_unique<CompiledBand>(band));
-            const CompiledBand &added = *owned.back();
-            compiled.bands.insert(band.name, owned.back().get());
-            needsPageCount = needsPageCount || added.mentionsTotalPages();
+            CompiledBand &added = *owned.back();
+            compiled.bands.insert(band.name, &added);
+            if (added.readsPageCount()) {
+                readingPageCount.push_back(&added);
+                countPagesFirst = countPagesFirst || !added.canFillPageCountLater(room);
+            }
             needsFinalTotals =
                 needsFinalTotals || (LookAheadTotals::isLeadingBand(band) && !added.aggregates().isEmpty());
         }
@@ -103,18 +126,28 @@ PreparedReport ReportEngine::prepare(const ReportTemplate &reportTemplate, Repor
     }
     context.system().totalPages = 0;
     LookAheadTotals lookAhead;
-    if (needsPageCount || needsFinalTotals) {
+    if (countPagesFirst || needsFinalTotals) {
         PageReady counting;
         if (onPageCounted) {
             counting = [&onPageCounted](const PreparedReport &counted) {
                 return onPageCounted(int(counted.pages.size()));
             };
         }
-        const PassOutcome counted = runAll(pages, context, lookAhead, counting);
-        if (counted.stopped)
-            return {};
-        context.system().totalPages = int(counted.report.pages.size());
+        PreparedReport counted;
+        if (!runAll(pages, context, lookAhead, nullptr, counted, counting))
+            return;
+        context.system().totalPages = int(counted.pages.size());
         lookAhead.setPass(LookAheadTotals::Pass::Replaying);
+        runAll(pages, context, lookAhead, nullptr, report, onPageReady);
+        return;
     }
-    return runAll(pages, context, lookAhead, onPageReady).report;
+    // Only the page count is wanted ahead, and only where it can be written
+    // in afterwards: one pass, the first pages ready at once.
+    PageCountTexts pageCounts;
+    for (CompiledBand *band : readingPageCount)
+        band->fillPageCountLater();
+    if (runAll(pages, context, lookAhead, &pageCounts, report, onPageReady)) {
+        context.system().totalPages = int(report.pages.size());
+        pageCounts.fill(report);
+    }
 }

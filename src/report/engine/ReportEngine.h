@@ -12,11 +12,15 @@ struct ReportTemplate;
 // it; a template built in code calls BandRelations::resolve). A detail
 // source must follow its master's current row by itself, as the data layer's
 // master-detail link does; a detail band's Filter narrows it row by row, which
-// is all sources held in memory need. When a memo prints [TotalPages#], or
-// a report title, header or group header prints a total of the rows below
-// it (LookAheadTotals), the report is prepared twice, the second time
-// knowing the page count and those totals. The context's date and time are
-// left as set.
+// is all sources held in memory need. A memo that prints [TotalPages#] on
+// its own, in a box that keeps its size, is laid out once and the count
+// written in when the last page is done (PageCountTexts): the pages handed
+// out while preparing show an ellipsis there, the returned report the count.
+// When the count is computed with, could move the page's content, or a
+// report title, header or group header prints a total of the rows below it
+// (LookAheadTotals), the report is prepared twice, the second time knowing
+// the page count and those totals. The context's date and time are left as
+// set.
 class ReportEngine
 {
 public:
@@ -41,4 +45,10 @@ public:
                                   const PageReady &onPageReady);
     static PreparedReport prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                                   const PageReady &onPageReady, const PageCounted &onPageCounted);
+    // The same, the pages growing in `report` (emptied first), which is
+    // what `onPageReady` is handed: a window showing the pages while they
+    // come reads them there, and the page counts written in at the end land
+    // in the only copy of the pages.
+    static void prepare(const ReportTemplate &reportTemplate, ReportEvaluationContext &context, PreparedReport &report,
+                        const PageReady &onPageReady, const PageCounted &onPageCounted);
 };

@@ -34,7 +34,7 @@ QVariantList currentRow(const ReportDataSource &source)
 
 ReportRun::ReportRun(const ReportPage &page, const QHash<QString, CompiledBand *> &bands,
                      ReportEvaluationContext &context, LookAheadTotals &lookAhead, PreparedReport &report,
-                     const ReportEngine::PageReady &onPageReady)
+                     PageCountTexts *pageCounts, const ReportEngine::PageReady &onPageReady)
     : m_page(page)
     , m_bands(bands)
     , m_context(context)
@@ -57,7 +57,7 @@ ReportRun::ReportRun(const ReportPage &page, const QHash<QString, CompiledBand *
     double footerHeight = 0.0;
     for (const CompiledBand *footer = m_pageFooter; footer; footer = childOf(*footer))
         footerHeight += footer->band().geometry.height();
-    m_composer = std::make_unique<PageComposer>(m_page, footerHeight, report, [this] { breakPage(); });
+    m_composer = std::make_unique<PageComposer>(m_page, footerHeight, report, pageCounts, [this] { breakPage(); });
 }
 
 void ReportRun::run()

@@ -16,6 +16,7 @@
 
 class CompiledBand;
 class LookAheadTotals;
+class PageCountTexts;
 class ReportDataSource;
 class ReportEvaluationContext;
 struct ReportPage;
@@ -39,9 +40,11 @@ public:
     };
 
     // Pages are appended to `report`, numbered on from the pages it holds;
-    // `onPageReady` (may be empty) hears of each page once it is finished.
+    // `onPageReady` (may be empty) hears of each page once it is finished;
+    // `pageCounts` (may be null) of every text left waiting for the count.
     ReportRun(const ReportPage &page, const QHash<QString, CompiledBand *> &bands, ReportEvaluationContext &context,
-              LookAheadTotals &lookAhead, PreparedReport &report, const ReportEngine::PageReady &onPageReady);
+              LookAheadTotals &lookAhead, PreparedReport &report, PageCountTexts *pageCounts,
+              const ReportEngine::PageReady &onPageReady);
 
     // Throws ReportExpressionError, or Stopped.
     void run();

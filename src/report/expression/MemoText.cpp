@@ -71,6 +71,34 @@ QString MemoText::evaluate(const ReportEvaluationContext &context, const ReportD
     return out;
 }
 
+MemoText::PageCountUse MemoText::pageCountUse() const
+{
+    PageCountUse use = PageCountUse::None;
+    for (const Part &part : m_parts) {
+        if (!part.expression || !part.expression->mayReadTotalPages())
+            continue;
+        if (!part.expression->isSystemVariable(SystemVariable::TotalPages))
+            return PageCountUse::Computed;
+        use = PageCountUse::Bare;
+    }
+    return use;
+}
+
+QStringList MemoText::evaluateAroundPageCount(const ReportEvaluationContext &context,
+                                              const ReportDisplayFormat &displayFormat) const
+{
+    QStringList pieces(1);
+    for (const Part &part : m_parts) {
+        if (part.expression && part.expression->isSystemVariable(SystemVariable::TotalPages))
+            pieces.append(QString());
+        else if (part.expression)
+            pieces.last() += ReportDisplayFormatter::format(part.expression->evaluate(context), displayFormat);
+        else
+            pieces.last() += part.text;
+    }
+    return pieces;
+}
+
 const ReportExpression *MemoText::singleExpression() const
 {
     return m_parts.size() == 1 ? m_parts.front().expression.get() : nullptr;

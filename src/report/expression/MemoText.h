@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -32,6 +33,19 @@ public:
     // else, so the engine can use the value itself (hide zeros, pictures).
     const ReportExpression *singleExpression() const;
     QList<ReportAggregate *> aggregates() const;
+
+    // How the text reads the report's page count.
+    enum class PageCountUse {
+        None,
+        Bare,    // only as "[TotalPages#]" on its own: the number can be put in later
+        Computed // inside a larger expression: the count must be known first
+    };
+    PageCountUse pageCountUse() const;
+    // The text evaluated with every bare page count left out: the pieces
+    // between them, one more than there are counts. Joined with the count
+    // written through the display format they make evaluate()'s text.
+    QStringList evaluateAroundPageCount(const ReportEvaluationContext &context,
+                                        const ReportDisplayFormat &displayFormat = {}) const;
 
 private:
     struct Part

@@ -30,3 +30,13 @@ QList<ReportAggregate *> ReportExpression::aggregates() const
         list.append(aggregate.get());
     return list;
 }
+
+bool ReportExpression::isSystemVariable(SystemVariable variable) const
+{
+    return m_root->kind == ExpressionNode::Kind::System && m_root->systemVariable == variable;
+}
+
+bool ReportExpression::mayReadTotalPages() const
+{
+    return m_text.contains(u"TotalPages"_s, Qt::CaseInsensitive);
+}

@@ -27,6 +27,11 @@ public:
     QVariant evaluate(const ReportEvaluationContext &context) const;
     // The SUM/COUNT/AVG/MIN/MAX parts the engine feeds, in written order.
     QList<ReportAggregate *> aggregates() const;
+    // The expression is the variable and nothing else.
+    bool isSystemVariable(SystemVariable variable) const;
+    // Whether the text names the page count anywhere, a quoted text
+    // included: saying yes too often only costs a counting pass.
+    bool mayReadTotalPages() const;
 
 private:
     ReportExpression() = default;

@@ -52,11 +52,23 @@ void PreviewPageView::setReport(const PreparedReport *report)
 
 void PreviewPageView::pagesChanged()
 {
-    const bool hadPages = !m_tops.empty();
-    relayout();
-    if (!hadPages && m_zoomMode != ZoomMode::Fixed)
-        applyZoom(fittedZoom(m_zoomMode));
-    viewport()->update();
+    const qsizetype laidOut = qsizetype(m_tops.size());
+    const qsizetype count = pageCount();
+    if (laidOut == 0 || count < laidOut) {
+        relayout();
+        if (laidOut == 0 && m_zoomMode != ZoomMode::Fixed)
+            applyZoom(fittedZoom(m_zoomMode));
+        viewport()->update();
+        return;
+    }
+    // While a report is prepared pages only come at its end: those laid out
+    // keep their places, and the view is repainted only when a new page
+    // shows in it or the pages themselves changed (a count written in).
+    relayout(laidOut);
+    const bool newPageShows =
+        count > laidOut && m_tops[size_t(laidOut)] < verticalScrollBar()->value() + viewport()->height();
+    if (count == laidOut || newPageShows)
+        viewport()->update();
 }
 
 qsizetype PreviewPageView::pageCount() const
@@ -185,13 +197,14 @@ void PreviewPageView::applyZoom(double zoom)
         emit zoomChanged(m_zoom);
 }
 
-void PreviewPageView::relayout()
+void PreviewPageView::relayout(qsizetype from)
 {
     const qsizetype count = pageCount();
+    from = std::clamp<qsizetype>(from, 0, qsizetype(m_tops.size()));
     m_tops.resize(size_t(count));
-    int top = gap;
-    int widest = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+    int top = from == 0 ? gap : m_contentHeight;
+    int widest = from == 0 ? 0 : m_contentWidth - 2 * gap;
+    for (qsizetype i = from; i < count; ++i) {
         const QSize size = pixelSize(i);
         m_tops[size_t(i)] = top;
         top += size.height() + gap;

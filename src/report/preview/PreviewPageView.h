@@ -72,7 +72,8 @@ private:
     QSize pixelSize(qsizetype page) const;
     double fittedZoom(ZoomMode mode) const;
     void applyZoom(double zoom);
-    void relayout();
+    // Lays out the pages from `from` on below those before it.
+    void relayout(qsizetype from = 0);
     qsizetype firstPageBelow(int contentY) const;
     void followScrolling();
     void setCurrentPage(qsizetype page);

@@ -15,25 +15,20 @@ PreviewPreparation::PreviewPreparation(const ReportTemplate &reportTemplate, Rep
 
 void PreviewPreparation::run(PreparedReport &report)
 {
-    report = PreparedReport();
     m_running = true;
     m_stopRequested = false;
     const auto finish = qScopeGuard([this] { m_running = false; });
     m_sinceEvents.invalidate();
-    PreparedReport whole = ReportEngine::prepare(
-        m_template, m_context, [&](const PreparedReport &soFar) { return takePages(report, soFar); },
+    // The engine builds the pages in the window's own report: between two
+    // pages it is whole, and that is when the window looks at it.
+    ReportEngine::prepare(
+        m_template, m_context, report, [this](const PreparedReport &) { return showPages(); },
         [this](int) { return answerEvents(); });
-    // The engine's pages and ours are the same; taking its list shares them.
-    report = std::move(whole);
     emit pagesAdded();
 }
 
-// Copies only the pages not yet taken, so handing over stays cheap however
-// long the report grows.
-bool PreviewPreparation::takePages(PreparedReport &report, const PreparedReport &preparedSoFar)
+bool PreviewPreparation::showPages()
 {
-    for (qsizetype i = report.pages.size(); i < preparedSoFar.pages.size(); ++i)
-        report.pages.append(preparedSoFar.pages.at(i));
     if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= eventIntervalMilliseconds) {
         emit pagesAdded();
         QCoreApplication::processEvents();

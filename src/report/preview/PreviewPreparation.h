@@ -11,9 +11,10 @@ struct ReportTemplate;
 // window stays usable: pages are handed over as they are finished, and every
 // few dozen milliseconds the pending events are processed, so the first
 // page shows at once and the window scrolls, zooms and closes meanwhile.
-// A report prepared twice (it prints the page count) shows its first page
-// only once every page has been counted, but the window answers during the
-// count as well.
+// A page count printed on its own shows an ellipsis until the report is
+// whole, then the count. A report that must count its pages first shows its
+// first page only once every page has been counted, but the window answers
+// during the count as well.
 // The data sources are moved by the engine alone, so nothing else may read
 // them in the meantime; the modal preview sees to that.
 class PreviewPreparation : public QObject
@@ -40,7 +41,7 @@ signals:
     void pagesAdded();
 
 private:
-    bool takePages(PreparedReport &report, const PreparedReport &preparedSoFar);
+    bool showPages();
     bool answerEvents();
 
     const ReportTemplate &m_template;

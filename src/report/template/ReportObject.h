@@ -12,8 +12,8 @@
 
 enum class ReportObjectKind { Memo, SystemMemo, Line, Shape, Picture };
 
-enum class HorizontalAlignment { Left, Right, Center, Block };
-enum class VerticalAlignment { Top, Center, Bottom };
+enum class HorizontalAlignment : quint8 { Left, Right, Center, Block };
+enum class VerticalAlignment : quint8 { Top, Center, Bottom };
 enum class StretchMode { DontStretch, ActualHeight, MaxHeight };
 
 // One drawn object of a band. Geometry is relative to the band, in report

@@ -9,7 +9,9 @@
 #include <QTest>
 
 // Preparing with a page callback: each page is told once finished, in
-// order, and the caller can stop the preparation after any of them.
+// order, and the caller can stop the preparation after any of them. A page
+// count printed on its own is written in once the report is whole, so the
+// pages come at once; one computed with needs a counting pass first.
 class TestProgressivePrepare : public QObject
 {
     Q_OBJECT
@@ -20,19 +22,27 @@ private slots:
     void stoppingInsideAGroupFooterLeavesTheSourceBound();
     void countingPassIsToldBeforeAnyPage();
     void stoppingWhileCountingReturnsNoPage();
+    void writtenInCountMatchesCountedPass_data();
+    void writtenInCountMatchesCountedPass();
+    void countThatCouldMoveThePageIsCountedFirst_data();
+    void countThatCouldMoveThePageIsCountedFirst();
+    void writtenInCountThatNoLongerFitsIsListed();
 };
 
 namespace {
 
+const QString bareCount = u"Sayfa [Page#] / [TotalPages#]"_s;
+// The same text, but the count goes through an expression first.
+const QString computedCount = u"Sayfa [Page#] / [TotalPages# + 0]"_s;
+
 // Six rows a page above the footer, 13 rows: three pages whose footers read
 // "Sayfa N / 3".
-ReportTemplate listTemplate()
+ReportTemplate listTemplate(const QString &footer = bareCount)
 {
     ReportBuilder builder;
     builder.band(ReportBandKind::MasterData, u"Rows"_s, 20,
                  {ReportBuilder::memo(u"Name"_s, 0, 200, u"[Line#]. [Names.\"NAME\"]"_s)}, u"Names"_s);
-    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20,
-                 {ReportBuilder::memo(u"Page"_s, 100, 100, u"Sayfa [Page#] / [TotalPages#]"_s)});
+    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20, {ReportBuilder::memo(u"Page"_s, 100, 100, footer)});
     return builder.build();
 }
 
@@ -63,16 +73,21 @@ void TestProgressivePrepare::pagesAreToldInOrderWithTheirFinalTexts()
     qsizetype expectedSize = 0;
 
     const PreparedReport report = ReportEngine::prepare(twoPages, context, [&](const PreparedReport &soFar) {
-        // Only the pass that knows the page count is told, a page at a time;
-        // the second template page numbers on from the first.
+        // A page at a time, the count still to come; the second template
+        // page numbers on from the first.
         if (soFar.pages.size() != ++expectedSize)
             told.append(u"unexpected size %1"_s.arg(soFar.pages.size()));
         told.append(footerText(soFar.pages.last()));
         return true;
     });
 
-    QCOMPARE(told, (QStringList{u"Sayfa 1 / 6"_s, u"Sayfa 2 / 6"_s, u"Sayfa 3 / 6"_s, u"Sayfa 4 / 6"_s,
-                                u"Sayfa 5 / 6"_s, u"Sayfa 6 / 6"_s}));
+    QCOMPARE(told, (QStringList{u"Sayfa 1 / …"_s, u"Sayfa 2 / …"_s, u"Sayfa 3 / …"_s, u"Sayfa 4 / …"_s,
+                                u"Sayfa 5 / …"_s, u"Sayfa 6 / …"_s}));
+    QStringList finished;
+    for (const PreparedPage &page : report.pages)
+        finished.append(footerText(page));
+    QCOMPARE(finished, (QStringList{u"Sayfa 1 / 6"_s, u"Sayfa 2 / 6"_s, u"Sayfa 3 / 6"_s, u"Sayfa 4 / 6"_s,
+                                    u"Sayfa 5 / 6"_s, u"Sayfa 6 / 6"_s}));
     ReportEvaluationContext fresh;
     fresh.bind(&names);
     QCOMPARE(PreparedReportDump::of(report), PreparedReportDump::of(ReportEngine::prepare(twoPages, fresh)));
@@ -103,7 +118,8 @@ void TestProgressivePrepare::stopsAfterThePageThatSaysSo()
     QCOMPARE(calls, stopAfter);
     PreparedReport expected = ReportEngine::prepare(listTemplate(), context);
     expected.pages.resize(stopAfter);
-    QCOMPARE(PreparedReportDump::of(stopped), PreparedReportDump::of(expected));
+    // The count never came: the pages kept hold its stand-in.
+    QCOMPARE(PreparedReportDump::of(stopped), PreparedReportDump::of(expected).replace(u" / 3\""_s, u" / …\""_s));
 }
 
 void TestProgressivePrepare::stoppingInsideAGroupFooterLeavesTheSourceBound()
@@ -139,7 +155,7 @@ void TestProgressivePrepare::countingPassIsToldBeforeAnyPage()
     QStringList told;
 
     const PreparedReport report = ReportEngine::prepare(
-        listTemplate(), context,
+        listTemplate(computedCount), context,
         [&](const PreparedReport &soFar) {
             told.append(footerText(soFar.pages.last()));
             return true;
@@ -162,7 +178,7 @@ void TestProgressivePrepare::stoppingWhileCountingReturnsNoPage()
     bool pageTold = false;
 
     const PreparedReport stopped = ReportEngine::prepare(
-        listTemplate(), context,
+        listTemplate(computedCount), context,
         [&](const PreparedReport &) {
             pageTold = true;
             return true;
@@ -172,7 +188,133 @@ void TestProgressivePrepare::stoppingWhileCountingReturnsNoPage()
     QVERIFY(!pageTold);
     QCOMPARE(stopped.pages.size(), 0);
     // A later preparation counts every page again.
-    QCOMPARE(footerText(ReportEngine::prepare(listTemplate(), context).pages.first()), u"Sayfa 1 / 3"_s);
+    QCOMPARE(footerText(ReportEngine::prepare(listTemplate(computedCount), context).pages.first()), u"Sayfa 1 / 3"_s);
+}
+
+namespace {
+
+struct Preparation
+{
+    QString dump;
+    int pagesCounted = 0; // pages the counting pass told of
+};
+
+Preparation prepareCounting(const ReportTemplate &reportTemplate, int rows)
+{
+    ReportMemoryDataSource names = numberedRows(rows);
+    ReportEvaluationContext context;
+    context.bind(&names);
+    Preparation preparation;
+    const PreparedReport report = ReportEngine::prepare(
+        reportTemplate, context, [](const PreparedReport &) { return true; },
+        [&](int) {
+            ++preparation.pagesCounted;
+            return true;
+        });
+    preparation.dump = PreparedReportDump::of(report);
+    return preparation;
+}
+
+// Rows, a title and a summary around them, and the page count in `where`
+// (title, header, footer, summary) as `text`, its `bareText` form in the
+// template that writes it in afterwards.
+ReportTemplate countIn(const QString &where, const QString &text, bool stretched = false)
+{
+    ReportBuilder builder;
+    const auto objects = [&](const QString &band) {
+        return band == where ? QList<ReportObject>{ReportBuilder::memo(u"Count"_s, 0, 150, text)}
+                             : QList<ReportObject>{};
+    };
+    builder.band(ReportBandKind::ReportTitle, u"Title"_s, 20, objects(u"title"_s));
+    builder.band(ReportBandKind::PageHeader, u"Header"_s, 20, objects(u"header"_s));
+    ReportBand &rows = builder.band(ReportBandKind::MasterData, u"Rows"_s, 20,
+                                    {ReportBuilder::memo(u"Name"_s, 0, 200, u"[Names.\"NAME\"]"_s)}, u"Names"_s);
+    ReportBand &summary = builder.band(ReportBandKind::ReportSummary, u"Summary"_s, 20, objects(u"summary"_s));
+    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20, objects(u"footer"_s));
+    if (stretched) {
+        summary.stretched = true;
+        for (ReportObject &object : summary.objects)
+            object.stretchMode = StretchMode::ActualHeight;
+    }
+    Q_UNUSED(rows);
+    return builder.build();
+}
+
+} // namespace
+
+void TestProgressivePrepare::writtenInCountMatchesCountedPass_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("bare");
+    QTest::addColumn<QString>("computed");
+
+    QTest::newRow("footer") << u"footer"_s << bareCount << computedCount;
+    QTest::newRow("header") << u"header"_s << bareCount << computedCount;
+    QTest::newRow("title") << u"title"_s << u"[TotalPages#] sayfa"_s << u"[TotalPages# + 0] sayfa"_s;
+    QTest::newRow("summary, twice in one text")
+        << u"summary"_s << u"[TotalPages#]/[TotalPages#]"_s << u"[TotalPages# + 0]/[TotalPages# * 1]"_s;
+    QTest::newRow("without the hash") << u"footer"_s << u"[Page#] / [TotalPages]"_s << u"[Page#] / [TotalPages + 0]"_s;
+}
+
+// Laid out once with the count written in afterwards, the report is the one
+// a counting pass gives, page by page and text by text.
+void TestProgressivePrepare::writtenInCountMatchesCountedPass()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, bare);
+    QFETCH(QString, computed);
+
+    const Preparation once = prepareCounting(countIn(where, bare), 40);
+    const Preparation twice = prepareCounting(countIn(where, computed), 40);
+
+    QCOMPARE(once.pagesCounted, 0);
+    QVERIFY(twice.pagesCounted > 2);
+    QVERIFY(!once.dump.contains(u"…"_s));
+    QCOMPARE(once.dump, twice.dump);
+}
+
+void TestProgressivePrepare::countThatCouldMoveThePageIsCountedFirst_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("stretched");
+
+    QTest::newRow("memo growing its band") << u"summary"_s << true;
+    QTest::newRow("computed count") << u"footer"_s << false;
+}
+
+void TestProgressivePrepare::countThatCouldMoveThePageIsCountedFirst()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, stretched);
+    const QString text = stretched ? bareCount : computedCount;
+
+    const Preparation preparation = prepareCounting(countIn(where, text, stretched), 40);
+
+    QVERIFY(preparation.pagesCounted > 2);
+    QVERIFY(preparation.dump.contains(u" / %1\""_s.arg(preparation.pagesCounted)));
+    QVERIFY(!preparation.dump.contains(u"…"_s));
+}
+
+// The ellipsis fitted; the count written in later may not.
+void TestProgressivePrepare::writtenInCountThatNoLongerFitsIsListed()
+{
+    ReportBuilder builder;
+    builder.band(ReportBandKind::MasterData, u"Rows"_s, 20,
+                 {ReportBuilder::memo(u"Name"_s, 0, 200, u"[Names.\"NAME\"]"_s)}, u"Names"_s);
+    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20,
+                 {ReportBuilder::memo(u"Page"_s, 100, 12, u"[TotalPages#]"_s)});
+    ReportMemoryDataSource names = numberedRows(6 * 120);
+    ReportEvaluationContext context;
+    context.bind(&names);
+
+    const PreparedReport report = ReportEngine::prepare(builder.build(), context);
+
+    QCOMPARE(report.pages.size(), 120);
+    QCOMPARE(report.pages.first().texts.last().text, u"120"_s);
+    QCOMPARE(report.overflows.size(), 120);
+    QCOMPARE(report.overflows.first().page, 1);
+    QCOMPARE(report.overflows.last().page, 120);
+    QCOMPARE(report.overflows.first().object, u"Page"_s);
 }
 
 QTEST_MAIN(TestProgressivePrepare)

@@ -23,6 +23,7 @@ class TestReportEngine : public QObject
     Q_OBJECT
 private slots:
     void pagesWithHeaderAndFooter();
+    void repeatedValuesShareTheirCharacters();
     void groupsWithTotals();
     void masterWithDetail();
     void titleAndChildBands();
@@ -447,6 +448,35 @@ void TestReportEngine::totalsOverAnUnknownBandAreRefused()
     } catch (const ReportExpressionError &raised) {
         QCOMPARE(raised.message(), error);
     }
+}
+
+// A long list keeps thousands of copies of a column's few values (a
+// currency, a state, a due date): each value's characters are held once, in
+// one font.
+void TestReportEngine::repeatedValuesShareTheirCharacters()
+{
+    ReportBuilder builder;
+    builder.band(ReportBandKind::MasterData, u"Rows"_s, 20,
+                 {ReportBuilder::memo(u"State"_s, 0, 100, u"[Notes.\"STATE\"]"_s),
+                  ReportBuilder::memo(u"Currency"_s, 100, 100, u"TL"_s)},
+                 u"Notes"_s);
+    ReportMemoryDataSource notes(u"Notes"_s, {u"STATE"_s});
+    for (const QString &state : {u"Ödendi"_s, u"Ödendi"_s, u"Ödenmedi"_s, u"Ödenmedi"_s, u"Ödendi"_s})
+        notes.appendRow({state});
+    ReportEvaluationContext context;
+    context.bind(&notes);
+
+    const PreparedReport report = ReportEngine::prepare(builder.build(), context);
+
+    const QList<PreparedText> &texts = report.pages.first().texts;
+    QCOMPARE(texts.size(), 10);
+    QCOMPARE(texts.at(0).text, u"Ödendi"_s);
+    QCOMPARE(texts.at(2).text.constData(), texts.at(0).text.constData());
+    QCOMPARE(texts.at(6).text.constData(), texts.at(4).text.constData());
+    QVERIFY(texts.at(4).text.constData() != texts.at(0).text.constData());
+    QCOMPARE(texts.at(4).text, u"Ödenmedi"_s);
+    QCOMPARE(texts.at(3).text.constData(), texts.at(1).text.constData());
+    QVERIFY(texts.at(0).font == texts.at(2).font);
 }
 
 QTEST_MAIN(TestReportEngine)

@@ -62,6 +62,7 @@ private slots:
     void commandNoticesStayOverThePages();
     void preparationErrorIsShownAndCloses();
     void closingWhilePreparingStopsIt();
+    void pageCountIsWrittenInOnceTheReportIsWhole();
     void closingWhileCountingPagesStopsIt();
     void exportsWriteFiles();
     void exportFaultIsShown();
@@ -332,17 +333,49 @@ void TestReportPreviewDialog::closingWhilePreparingStopsIt()
     QCOMPARE(finished.size(), 0);
 }
 
-void TestReportPreviewDialog::closingWhileCountingPagesStopsIt()
+namespace {
+
+ReportTemplate rowsWithPageFooter(const QString &footer)
 {
-    // "Sayfa n / N" makes the report prepared twice; the first pass over
-    // these rows only counts pages and takes far longer than a click.
-    PreviewFixture fixture(100000);
     ReportBuilder builder;
     builder.band(ReportBandKind::MasterData, u"Rows"_s, 20,
                  {ReportBuilder::memo(u"Text"_s, 0, 300, u"[Rows.\"TEXT\"]"_s)}, u"Rows"_s);
-    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20,
-                 {ReportBuilder::memo(u"Page"_s, 0, 300, u"Sayfa [Page#] / [TotalPages#]"_s)});
-    fixture.reportTemplate = builder.build();
+    builder.band(ReportBandKind::PageFooter, u"Footer"_s, 20, {ReportBuilder::memo(u"Page"_s, 0, 300, footer)});
+    return builder.build();
+}
+
+} // namespace
+
+void TestReportPreviewDialog::pageCountIsWrittenInOnceTheReportIsWhole()
+{
+    // "Sayfa n / N" does not hold the first page back: it shows while the
+    // rest is prepared, and the count comes once the last page is done.
+    PreviewFixture fixture(20000);
+    fixture.reportTemplate = rowsWithPageFooter(u"Sayfa [Page#] / [TotalPages#]"_s);
+    ReportPreviewDialog dialog(fixture.reportTemplate, fixture.context, QString());
+    bool preparingAtFirstPage = false;
+    QString footerAtFirstPage;
+    connect(&dialog, &ReportPreviewDialog::firstPageShown, &dialog, [&] {
+        preparingAtFirstPage = dialog.isPreparing();
+        footerAtFirstPage = dialog.preparedReport().pages.first().texts.last().text;
+    });
+    QVERIFY(showAndPrepare(dialog));
+    QVERIFY(preparingAtFirstPage);
+    QCOMPARE(footerAtFirstPage, u"Sayfa 1 / …"_s);
+    const PreparedReport &whole = dialog.preparedReport();
+    const qsizetype pages = whole.pages.size();
+    QVERIFY(pages > 1000);
+    QCOMPARE(whole.pages.first().texts.last().text, u"Sayfa 1 / %1"_s.arg(pages));
+    QCOMPARE(whole.pages.last().texts.last().text, u"Sayfa %1 / %1"_s.arg(pages));
+    QVERIFY(dialog.toolBar()->print->isEnabled());
+}
+
+void TestReportPreviewDialog::closingWhileCountingPagesStopsIt()
+{
+    // A count computed with makes the report prepared twice; the first pass
+    // over these rows only counts pages and takes far longer than a click.
+    PreviewFixture fixture(100000);
+    fixture.reportTemplate = rowsWithPageFooter(u"Sayfa [Page#] / [TotalPages# + 0]"_s);
     ReportPreviewDialog dialog(fixture.reportTemplate, fixture.context, QString());
     QSignalSpy firstPage(&dialog, &ReportPreviewDialog::firstPageShown);
     QSignalSpy finished(&dialog, &ReportPreviewDialog::preparationFinished);
