@@ -9,8 +9,8 @@
 //
 // usage: bench_login DATA_FOLDER --firma KOD --kullanici AD [--tekrar N]
 // The password is read from the first line of stdin. DATA_FOLDER holds
-// FIRMA.FDB and the company databases it names (a copy: the login stores its
-// remember-me record, and an old plain-text password would be hashed). Run
+// FIRMA.FDB and the company databases it names; the settings files, the
+// remember-me record among them, go to a folder of the run's own. Run
 // with QT_QPA_PLATFORM=offscreen where no display is at hand. The database
 // connection's login comes from SENET_DB_USER and SENET_DB_PASSWORD when set.
 
