@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 build=${SENET_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_due_window bench_instalments bench_report_engine \
+cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_login bench_due_window bench_instalments bench_report_engine \
     bench_report_preview bench_template_reader bench_backup bench_reports -j"$(nproc)"
 
 data=$(realpath -m "${1:-$build/data}")
@@ -28,6 +28,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 /usr/bin/time -f "bench_mainwindow: %e s wall, %M KB peak resident" \
     "$build/bench/bench_mainwindow" "$company"
 "$build/bench/bench_notes" "$company" --tekrar 30
+echo bench | "$build/bench/bench_login" "$data" --firma BENCH --kullanici BENCH --tekrar 5
 "$build/bench/bench_due_window" "$company" --tekrar 5
 "$build/bench/bench_instalments" "$company" --tekrar 5
 "$build/bench/bench_report_engine" --tekrar 5

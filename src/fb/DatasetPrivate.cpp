@@ -65,6 +65,9 @@ void Dataset::Private::showRows(std::unique_ptr<RowBuffer> loaded)
 
 void Dataset::Private::applyFilter()
 {
+    // The filter rules on every stored row, those held back included.
+    joinedRows = rows->rowCount();
+    lastJoin.start();
     if (!filter) {
         visible.showAll(rows->rowCount());
         return;
@@ -213,10 +216,9 @@ std::unique_ptr<RowBuffer> Dataset::Private::load(bool inSlices)
     return loaded;
 }
 
-void Dataset::Private::fetchMore(qint64 deadlineMs)
+void Dataset::Private::fetchMore(qint64 deadlineMs, bool mayHoldBack)
 {
     const int firstStored = rows->rowCount();
-    const int firstVisible = visible.count();
     // Looking at the clock costs more than packing a row.
     constexpr int RowsBetweenClockReadings = 64;
     QElapsedTimer clock;
@@ -236,10 +238,24 @@ void Dataset::Private::fetchMore(qint64 deadlineMs)
         failure = std::current_exception();
     }
 
-    for (int row = firstStored; row < rows->rowCount(); ++row)
-        visible.appended(row, !filter || filter(RowView(*rows, row)));
     if (rows->rowCount() > firstStored)
         ++storedRowsVersion;
+    if (!mayHoldBack || !fetching || failure || lastJoin.elapsed() >= JoinMs)
+        joinStoredRows();
+    emit q->fetchProgress(rows->rowCount());
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!fetching)
+        emit q->fetchFinished();
+}
+
+void Dataset::Private::joinStoredRows()
+{
+    const int firstVisible = visible.count();
+    for (int row = joinedRows; row < rows->rowCount(); ++row)
+        visible.appended(row, !filter || filter(RowView(*rows, row)));
+    joinedRows = rows->rowCount();
+    lastJoin.start();
     if (visible.count() > firstVisible) {
         emit q->rowsAppended(firstVisible, visible.count() - 1);
         if (current < 0) {
@@ -250,17 +266,12 @@ void Dataset::Private::fetchMore(qint64 deadlineMs)
             detailsFollow();
         }
     }
-    emit q->fetchProgress(rows->rowCount());
-    if (failure)
-        std::rethrow_exception(failure);
-    if (!fetching)
-        emit q->fetchFinished();
 }
 
 void Dataset::Private::fetchSlice()
 {
     try {
-        fetchMore(SliceMs);
+        fetchMore(SliceMs, true);
     } catch (const Error &error) {
         emit q->fetchFailed(error.message());
     }

@@ -5,6 +5,7 @@
 #include "Statement.h"
 #include "VisibleRows.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantHash>
@@ -58,9 +59,15 @@ struct Dataset::Private
     // Long enough to fetch thousands of rows, short enough that the window
     // never seems to hang between two slices.
     static constexpr qint64 SliceMs = 40;
+    // Each batch of rows joining the visible ones costs the views work that
+    // grows with the rows they hold (their headers walk every row), so the
+    // slices of a long list join them a few times a second, not every turn.
+    static constexpr qint64 JoinMs = 200;
     int firstRows = 0;   // setFetchInSlices
     bool fetching = false;
     QTimer sliceTimer;
+    int joinedRows = 0;     // stored rows the filter has ruled on; those after are held back
+    QElapsedTimer lastJoin; // when held back rows last joined the visible ones
 
     QVariantList editValues;
     QVariantList originalValues; // before editing
@@ -88,8 +95,11 @@ struct Dataset::Private
     Statement &prepared(Statement &statement, const QString &sql);
     std::unique_ptr<RowBuffer> load(bool inSlices = true); // every row, or the first ones when fetching in slices
     // Fetches into the stored rows until the cursor ends or, when given, the
-    // deadline passes; the rows join the visible ones as the filter admits them.
-    void fetchMore(qint64 deadlineMs);
+    // deadline passes; the rows join the visible ones as the filter admits
+    // them, at once or, with `mayHoldBack`, once JoinMs have passed since
+    // the last rows joined (and always with the last slice).
+    void fetchMore(qint64 deadlineMs, bool mayHoldBack = false);
+    void joinStoredRows(); // the held back rows join the visible ones
     void fetchSlice(); // the timer's turn
     void stopFetching() noexcept;
     bool runRefresh(Purpose purpose); // true when the refresh statement found the row

@@ -1,5 +1,7 @@
 #include "RowArena.h"
 
+#include "RowArenaPool.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -19,16 +21,20 @@ constexpr size_t kLargestChunk = 8 * 1024 * 1024;
 constexpr size_t kHugePage = 2 * 1024 * 1024;
 } // namespace
 
-void RowArena::FreeChunk::operator()(char *chunk) const
+RowArena::~RowArena()
 {
-    std::free(chunk);
+    clear();
 }
 
 RowArena::Chunk RowArena::allocate(size_t bytes)
 {
     const bool huge = bytes >= kHugePage;
-    if (huge)
+    if (huge) {
         bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        size_t kept = 0;
+        if (char *memory = RowArenaPool::shared().take(bytes, kept))
+            return {memory, kept};
+    }
     void *memory = huge ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
     if (!memory)
         throw std::bad_alloc();
@@ -36,18 +42,17 @@ RowArena::Chunk RowArena::allocate(size_t bytes)
     if (huge)
         madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
-    return Chunk(static_cast<char *>(memory));
+    return {static_cast<char *>(memory), bytes};
 }
 
 char *RowArena::reserve(size_t bytes)
 {
     if (bytes > m_left) {
         const size_t grown = std::clamp(size_t(m_allocated), kFirstChunk, kLargestChunk);
-        const size_t size = std::max(grown, bytes);
-        m_chunks.push_back(allocate(size));
-        m_free = m_chunks.back().get();
-        m_left = size;
-        m_allocated += qint64(size);
+        m_chunks.push_back(allocate(std::max(grown, bytes)));
+        m_free = m_chunks.back().memory;
+        m_left = m_chunks.back().bytes;
+        m_allocated += qint64(m_left);
     }
     return m_free;
 }
@@ -61,6 +66,12 @@ void RowArena::commit(size_t bytes)
 
 void RowArena::clear()
 {
+    for (const Chunk &chunk : m_chunks) {
+        if (chunk.bytes >= kHugePage)
+            RowArenaPool::shared().give(chunk.memory, chunk.bytes);
+        else
+            std::free(chunk.memory);
+    }
     m_chunks.clear();
     m_free = nullptr;
     m_left = 0;

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QtGlobal>
-#include <memory>
 #include <vector>
 
 namespace fb {
 
 // Memory for packed rows, taken in large chunks so that loading a million
 // rows makes a few hundred allocations, not a million. Rows are never freed
-// one by one; the whole arena is dropped at once.
+// one by one; the whole arena is dropped at once, its large chunks kept in
+// RowArenaPool::shared() for the next arena that grows large.
 class RowArena
 {
 public:
+    RowArena() = default;
+    ~RowArena();
+    RowArena(const RowArena &) = delete;
+    RowArena &operator=(const RowArena &) = delete;
+
     // Room for at least `bytes`, 2-byte aligned; nothing is taken until commit().
     char *reserve(size_t bytes);
     void commit(size_t bytes); // takes the first `bytes` of the last reservation
@@ -19,11 +24,11 @@ public:
     qint64 allocatedBytes() const { return m_allocated; }
 
 private:
-    struct FreeChunk
+    struct Chunk
     {
-        void operator()(char *chunk) const;
+        char *memory;
+        size_t bytes;
     };
-    using Chunk = std::unique_ptr<char[], FreeChunk>;
     static Chunk allocate(size_t bytes);
 
     std::vector<Chunk> m_chunks;

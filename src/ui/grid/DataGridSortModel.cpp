@@ -168,7 +168,9 @@ void DataGridSortModel::rememberOrderWhenUnfiltered()
 {
     const int field = m_column >= 0 ? m_source->fieldIndex(m_column) : -1;
     const fb::Dataset *dataset = m_source->dataSource()->dataset();
-    if (field >= 0 && !dataset->isFiltered())
+    // While rows still arrive each slice changes the stored rows, so an order
+    // remembered now would never be used: the last slice remembers it.
+    if (field >= 0 && !dataset->isFiltered() && !dataset->isFetching())
         m_storedOrder.remember(dataset, field, m_rows);
 }
 
@@ -228,9 +230,12 @@ int DataGridSortModel::placeFor(int datasetRow) const
 void DataGridSortModel::sourceRowsInserted(int first, int last)
 {
     const int added = last - first + 1;
-    for (int &row : m_rows) {
-        if (row >= first)
-            row += added;
+    // Rows appended after every other (a list loading) renumber none.
+    if (std::size_t(first) < m_rows.size()) {
+        for (int &row : m_rows) {
+            if (row >= first)
+                row += added;
+        }
     }
     if (added > 1) {
         insertRows(first, last);
