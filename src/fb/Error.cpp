@@ -18,4 +18,9 @@ bool Error::isLockConflict() const
         || m_gdsCode == isc_deadlock;
 }
 
+bool Error::isExistingDatabase() const
+{
+    return m_gdsCode == isc_gbak_db_exists;
+}
+
 } // namespace fb

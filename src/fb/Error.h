@@ -18,6 +18,8 @@ public:
 
     // Lock conflict / update conflict under "nowait".
     bool isLockConflict() const;
+    // A restore refused to create a database file that is already there.
+    bool isExistingDatabase() const;
 
 private:
     QString m_message;

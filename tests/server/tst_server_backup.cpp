@@ -7,6 +7,8 @@
 #include "data/Installation.h"
 #include "data/SetupError.h"
 #include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/Transaction.h"
 #include "settings/DatabasePaths.h"
 
 #include <QDir>
@@ -23,11 +25,15 @@ private slots:
     void initTestCase();
     void backupThroughTheServerIsChecked_data();
     void backupThroughTheServerIsChecked();
-    void restoreOnTheServerIsRefusedAndChangesNothing();
+    void restoreOnTheServerKeepsTheReplacedDatabase();
+    void refusedBackupChangesNothingOnTheServer_data();
+    void refusedBackupChangesNothingOnTheServer();
     void otherDesksAreReported();
 
 private:
     fb::ConnectionParams served(const QString &localPath) const { return {m_server + u':' + localPath, m_user, m_password}; }
+    qint64 debtors(const QString &localPath) const;
+    void addDebtor(const QString &localPath) const;
 
     QTemporaryDir m_dir;
     QString m_server, m_user, m_password, m_folder;
@@ -66,12 +72,80 @@ void tst_server_backup::backupThroughTheServerIsChecked()
     QCOMPARE(QDir(m_folder).entryList({u"*dogrulama*"_s}, QDir::Files), QStringList());
 }
 
-void tst_server_backup::restoreOnTheServerIsRefusedAndChangesNothing()
+qint64 tst_server_backup::debtors(const QString &localPath) const
 {
+    fb::Database database;
+    database.setParams(served(localPath));
+    database.open();
+    fb::Transaction transaction(database);
+    return fb::Query::scalar(transaction, u"SELECT COUNT(*) FROM SENET_BORCLU"_s, {}).toLongLong();
+}
+
+void tst_server_backup::addDebtor(const QString &localPath) const
+{
+    fb::Database database;
+    database.setParams(served(localPath));
+    database.open();
+    fb::Transaction transaction(database);
+    fb::Query insert(transaction);
+    insert.setSql(u"INSERT INTO SENET_BORCLU (ID) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID)"_s);
+    insert.exec();
+    transaction.commit();
+}
+
+// The server cannot rename its files for a desk: the replaced database is
+// kept whole under the dated name as a database of its own, and a second
+// restore in the same second takes the next dated name.
+void tst_server_backup::restoreOnTheServerKeepsTheReplacedDatabase()
+{
+    const QString company = QDir(m_folder).filePath(u"2026_10_30_00.Fdb"_s);
+    QVERIFY(QFile::copy(m_installation.companyDatabase, company));
+    const QString backup = m_dir.filePath(u"geri.fbk"_s);
+    const std::atomic_bool notCancelled = false;
+    QVERIFY(DatabaseBackup(served(company)).run(backup, notCancelled));
+    const qint64 backedUp = debtors(company);
+    addDebtor(company);
+    const QDateTime now(QDate(2026, 4, 17), QTime(10, 30));
+
+    for (const QString &keptName : {u"2026_10_30_00_eski_20260417_103000.Fdb"_s,
+                                    u"2026_10_30_00_eski_20260417_103000_2.Fdb"_s}) {
+        const qint64 before = debtors(company);
+        DatabaseRestore restore(served(company), DatabaseKind::Company);
+        QVERIFY(restore.prepare(backup, notCancelled));
+        const QString kept = restore.putInPlace(now);
+        QCOMPARE(kept, served(QDir(m_folder).filePath(keptName)).path);
+        QCOMPARE(debtors(QDir(m_folder).filePath(keptName)), before);
+        QCOMPARE(debtors(company), backedUp);
+    }
+    QCOMPARE(QDir(m_folder).entryList({u"*geri_yukleme*"_s}, QDir::Files), QStringList());
+}
+
+void tst_server_backup::refusedBackupChangesNothingOnTheServer_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("registryBackup");
+    QTest::newRow("not a backup") << QByteArray("bir yedek değil") << false;
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("registry as company") << QByteArray() << true;
+}
+
+void tst_server_backup::refusedBackupChangesNothingOnTheServer()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, registryBackup);
+    const std::atomic_bool notCancelled = false;
+    const QString file = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".fbk"_s);
+    if (registryBackup) {
+        QVERIFY(DatabaseBackup(served(m_installation.registryDatabase)).run(file, notCancelled));
+    } else if (!contents.isEmpty()) {
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(contents);
+    }
     const QStringList before = QDir(m_folder).entryList(QDir::Files);
     DatabaseRestore restore(served(m_installation.companyDatabase), DatabaseKind::Company);
-    const std::atomic_bool notCancelled = false;
-    QVERIFY_THROWS_EXCEPTION(SetupError, restore.prepare(m_dir.filePath(u"company.fbk"_s), notCancelled));
+    QVERIFY_THROWS_EXCEPTION(SetupError, restore.prepare(file, notCancelled));
+    QVERIFY_THROWS_EXCEPTION(SetupError, restore.putInPlace());
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), before);
 }
 
