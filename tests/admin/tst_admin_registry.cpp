@@ -207,7 +207,9 @@ void TstAdminRegistry::failedDatabaseSavesNothing_data()
 
     QTest::newRow("template missing") << u"missing"_s << u"Boş veri tabanı bulunamadı"_s;
     QTest::newRow("template unreadable") << u"unreadable"_s << u"kopyalanamadı"_s;
-    QTest::newRow("server folder") << u"server"_s << u"Sunucudaki"_s;
+    // A server makes the database from the template beside the program; the
+    // program folder of this test has none.
+    QTest::newRow("server folder, no template beside the program") << u"server"_s << u"Boş veri tabanı bulunamadı"_s;
 }
 
 void TstAdminRegistry::failedDatabaseSavesNothing()
