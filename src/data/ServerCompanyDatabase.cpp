@@ -3,14 +3,10 @@
 #include "ScratchDatabase.h"
 #include "SetupError.h"
 
-#include "fb/BackupRun.h"
 #include "fb/DeskBackup.h"
 #include "fb/Error.h"
 #include "settings/DatabasePaths.h"
-#include "settings/ProgramFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -21,27 +17,26 @@ ServerCompanyDatabase::ServerCompanyDatabase(const QString &user, const QString 
 {
 }
 
-QString ServerCompanyDatabase::deskTemplate()
+void ServerCompanyDatabase::fetchTemplate(const QString &folder, const QString &backupFile) const
 {
-    return QDir::toNativeSeparators(DatabasePaths::templateDatabase(ProgramFolder::path()));
+    const fb::ConnectionParams templateDatabase{DatabasePaths::templateDatabase(folder), m_user, m_password};
+    try {
+        fb::DeskBackup::save(templateDatabase, backupFile);
+    } catch (const fb::Error &error) {
+        if (error.isUnopenedFile())
+            throw SetupError(u"Boş veri tabanı bulunamadı: %1\n%2"_s.arg(templateDatabase.path, error.message()));
+        throw SetupError(u"Boş veri tabanı okunamadı (%1): %2"_s.arg(templateDatabase.path, error.message()));
+    }
 }
 
 CompanyDatabaseFile::Created ServerCompanyDatabase::createAtFreeName(const QString &folder,
                                                                       const QDateTime &moment) const
 {
-    const QString templatePath = deskTemplate();
-    if (!QFileInfo::exists(templatePath))
-        throw SetupError(u"Boş veri tabanı bulunamadı: %1"_s.arg(templatePath));
     QTemporaryDir scratchFolder;
     if (!scratchFolder.isValid())
         throw SetupError(u"Geçici klasör oluşturulamadı: %1"_s.arg(scratchFolder.errorString()));
     const QString templateBackup = scratchFolder.filePath(u"DATA.fbk"_s);
-    try {
-        const std::atomic_bool notCancelled = false;
-        fb::BackupRun::backup({templatePath, m_user, m_password}, templateBackup).run(notCancelled);
-    } catch (const fb::Error &error) {
-        throw SetupError(u"Boş veri tabanı okunamadı (%1): %2"_s.arg(templatePath, error.message()));
-    }
+    fetchTemplate(folder, templateBackup);
     // A day holds every name of a time of day: beyond it the year's names
     // would all be taken, which no folder reaches.
     constexpr int secondsOfADay = 24 * 60 * 60;
