@@ -6,8 +6,8 @@
 //
 // A fresh installation is made in a temporary folder. With --sunucu the
 // folder is reached through that server (on this machine, since it serves
-// the temporary folder), the template then lying beside the program as on a
-// desk. The login comes from SENET_DB_USER and SENET_DB_PASSWORD.
+// the temporary folder), which then reads the template under the folder.
+// The login comes from SENET_DB_USER and SENET_DB_PASSWORD.
 
 #include "BenchFigures.h"
 
@@ -17,7 +17,6 @@
 #include "fb/Query.h"
 #include "fb/Transaction.h"
 #include "settings/DatabasePaths.h"
-#include "settings/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -45,7 +44,6 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString local = dir.filePath(u"kurulum"_s);
     Installation(user, password).create(local, {u"BENCH"_s, u"BENCH"_s, u"bench"_s});
-    ProgramFolder::setPath(local);
     const QString folder = server.isEmpty() ? local : server + u':' + local;
 
     fb::Database registry;
@@ -67,7 +65,6 @@ int main(int argc, char *argv[])
         }));
     }
     registry.close();
-    ProgramFolder::setPath({});
 
     QTextStream out(stdout);
     out << (server.isEmpty() ? u"local folder"_s : u"server "_s + server) << ", " << rounds << " companies added\n"
