@@ -41,7 +41,7 @@ const QList<MenuLayout> &menuLayouts()
           u"Bakiye Listesi"_s, u"|"_s, u"Rapor Çıktı Tasarla"_s}},
         {u"Ayarlar"_s,
          {u"Genel Tanımlar"_s, u"Senet Çıktı Tasarla"_s, u"Rapor Çıktı Tasarla"_s, u"|"_s,
-          u"Kullanıcı Tanımları"_s, u"Şirketim"_s}},
+          u"Kullanıcı Tanımları"_s, u"Şirketim"_s, u"|"_s, u"Yedekle"_s, u"Geri Yükle"_s}},
         {u"Yardım"_s,
          {u"İlk Kullanım Bilgisi"_s, u"|"_s, u"Tavus Yazılım Web Sayfası"_s,
           u"Tavus Yazılım'a E-Mail Gönder"_s, u"|"_s, u"Tavus Yazılım  Hakkında"_s, u"|"_s,

@@ -3,16 +3,9 @@
 #include "BoundReportDesigner.h"
 #include "CommandMap.h"
 
-#include "fb/Error.h"
 #include "printing/NotePrintCatalogue.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/expression/ReportExpressionError.h"
-#include "report/template/TemplateError.h"
-#include "ui/MessageService.h"
-
-#include <QGuiApplication>
-
-using namespace Qt::StringLiterals;
+#include "reports/ReportFailure.h"
 
 NotePrintMenu::NotePrintMenu(CommandMap &commands, TFrm_DataModule_Rapor &reports, QWidget *window)
     : m_reports(reports)
@@ -26,18 +19,7 @@ NotePrintMenu::NotePrintMenu(CommandMap &commands, TFrm_DataModule_Rapor &report
 
 void NotePrintMenu::print(const QString &caption)
 {
-    QString failure;
-    try {
-        // The report module is shared by every print command of the run.
-        m_reports.setPresenter(&m_preview);
-        m_commands.run(caption);
-        return;
-    } catch (const fb::Error &error) {
-        failure = error.message();
-    } catch (const TemplateError &error) {
-        failure = error.message();
-    } catch (const ReportExpressionError &error) {
-        failure = error.message();
-    }
-    MessageService::show(m_window, failure, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
+    // The report module is shared by every print command of the run.
+    m_reports.setPresenter(&m_preview);
+    printShowingFailure(m_window, [this, &caption] { m_commands.run(caption); });
 }

@@ -3,13 +3,8 @@
 #include "BoundReportDesigner.h"
 #include "CommandMap.h"
 
-#include "fb/Error.h"
 #include "printing/TFrm_DataModule_Rapor.h"
-#include "report/expression/ReportExpressionError.h"
-#include "report/template/TemplateError.h"
-#include "ui/MessageService.h"
-
-#include <QGuiApplication>
+#include "reports/ReportFailure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,18 +36,7 @@ void ReportMenu::print(const QString &caption)
 
 void ReportMenu::runReporting(QWidget *window, const std::function<void()> &command)
 {
-    QString failure;
-    try {
-        // The report module is shared by every print command of the run.
-        m_reports.setPresenter(&m_preview);
-        command();
-        return;
-    } catch (const fb::Error &error) {
-        failure = error.message();
-    } catch (const TemplateError &error) {
-        failure = error.message();
-    } catch (const ReportExpressionError &error) {
-        failure = error.message();
-    }
-    MessageService::show(window, failure, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
+    // The report module is shared by every print command of the run.
+    m_reports.setPresenter(&m_preview);
+    printShowingFailure(window, command);
 }

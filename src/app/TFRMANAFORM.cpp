@@ -14,6 +14,9 @@
 #include "ReportWindowsMenu.h"
 #include "cards/TFrm_Cari_Kart.h"
 #include "MakerContact.h"
+#include "admin/BackupCommand.h"
+#include "admin/BackupSubjects.h"
+#include "admin/RestoreCommand.h"
 #include "admin/TFRMHAKKINDA.h"
 #include "admin/TFrm_Firma_Tanimlari.h"
 #include "admin/TFrm_Kullanici.h"
@@ -111,6 +114,13 @@ void TFRMANAFORM::connectRegistry(TFrm_DataModule_Firma &registry)
     m_commands->connectCommand(u"Şirketim"_s, [this, &registry] { TFrm_Firma_Tanimlari::openFor(registry, this); });
     m_commands->connectCommand(u"Kullanıcı Tanımları"_s,
                                [this, &registry] { TFrm_Kullanici::openFor(registry, this); });
+    m_backupSubjects = std::make_unique<BackupSubjects>(m_data, registry);
+    const auto settleRegister = [this] { return m_cycle->resolvePendingChanges(); };
+    m_backupCommand = std::make_unique<BackupCommand>(*m_backupSubjects, this, settleRegister);
+    m_restoreCommand = std::make_unique<RestoreCommand>(
+        *m_backupSubjects, this, RestoreCommand::Hooks{settleRegister, [this] { showRestoredCompany(); }});
+    m_commands->connectCommand(u"Yedekle"_s, [this] { m_backupCommand->run(); });
+    m_commands->connectCommand(u"Geri Yükle"_s, [this] { m_restoreCommand->run(); });
 }
 
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
@@ -319,6 +329,15 @@ void TFRMANAFORM::openRegister()
     m_debtorList->grid()->bandView(DataGridColumn::Band::Left)->setFocus();
     m_cycle->setKayit_Degisti(0);
     m_cycle->setAyar_Degisti(0);
+}
+
+void TFRMANAFORM::showRestoredCompany()
+{
+    // The debtor cards tab reads its rows when it is shown, so the window
+    // starts again on its first tab as after a login.
+    showUpperTab(0);
+    openRegister();
+    visitLowerTab(m_lowerTabs->currentIndex());
 }
 
 void TFRMANAFORM::endWithoutQuestions()

@@ -9,6 +9,8 @@
 #include <memory>
 
 class AllNotesTab;
+class BackupCommand;
+class BackupSubjects;
 class CollectionCommands;
 class CommandMap;
 class DueNotesTab;
@@ -21,6 +23,7 @@ class QTabWidget;
 class RegisterEditCycle;
 class ReportMenu;
 class ReportWindowsMenu;
+class RestoreCommand;
 class TFrm_DataModule;
 class TFrm_DataModule_Firma;
 class TFrm_DataModule_Rapor;
@@ -46,8 +49,9 @@ public:
     // Makes the reports of the "Rapor" menu and the due-notes window's print
     // usable, through `reports`, which must outlive the window.
     void connectReports(TFrm_DataModule_Rapor &reports);
-    // Makes "Şirketim" and "Kullanıcı Tanımları" usable over `registry`,
-    // which must outlive the window.
+    // Makes "Şirketim", "Kullanıcı Tanımları", "Yedekle" and "Geri Yükle"
+    // usable over `registry`, which must outlive the window and stand on the
+    // logged-in company.
     void connectRegistry(TFrm_DataModule_Firma &registry);
 
     // The "acilis.ini" switch of a window that follows the login, as it was
@@ -93,6 +97,7 @@ private:
     void visitLowerTab(int index);
     void makeDebtorCurrent(const QVariant &debtorId);
     void openRegister();
+    void showRestoredCompany();
     void exitProgram();
     void openDueNotesWindow();
     void openFirstUseWindow();
@@ -105,6 +110,9 @@ private:
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
     std::unique_ptr<ReportMenu> m_reportMenu;
     std::unique_ptr<ReportWindowsMenu> m_reportWindowsMenu;
+    std::unique_ptr<BackupSubjects> m_backupSubjects;
+    std::unique_ptr<BackupCommand> m_backupCommand;
+    std::unique_ptr<RestoreCommand> m_restoreCommand;
     MainWindowDebtorPanel *m_debtorPanel = nullptr;
     MainWindowNotesPage *m_notesPage = nullptr;
     MainWindowDebtorList *m_debtorList = nullptr;

@@ -8,6 +8,7 @@
 #include "register/DebtorCardChoice.h"
 #include "register/RegisterDatabaseError.h"
 #include "ui/MessageService.h"
+#include "ui/OwnerCentering.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -87,10 +88,7 @@ void TFrm_Cari_Kart::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (const QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     openCards();
     m_grid->focusCurrentRow(DebtorCardGrid::Borclu);
 }

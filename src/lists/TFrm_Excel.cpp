@@ -5,6 +5,7 @@
 #include "spreadsheet/SheetReaderFactory.h"
 #include "ui/FileDialogService.h"
 #include "ui/MessageService.h"
+#include "ui/OwnerCentering.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -108,10 +109,7 @@ void TFrm_Excel::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (std::exchange(m_placed, true))
         return;
-    if (QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     m_columns[DebtorCardImport::Name]->setFocus();
 }
 

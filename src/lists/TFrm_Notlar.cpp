@@ -6,6 +6,7 @@
 #include "fb/Error.h"
 #include "ui/MessageService.h"
 #include "ui/ThemeIcons.h"
+#include "ui/OwnerCentering.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -82,10 +83,7 @@ void TFrm_Notlar::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     const fb::Dataset &list = m_data.Tbl_Senet_Vade_Liste;
     m_editor->setPlainText(list.isEmpty() ? QString() : shownText(list.text(u"NOTLAR1"_s)));
     m_editor->setFocus();

@@ -13,6 +13,7 @@
 #include "ui/SpreadsheetExportRun.h"
 #include "ui/editors/CalendarDateEditor.h"
 #include "ui/editors/EditorAmount.h"
+#include "ui/OwnerCentering.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -195,10 +196,7 @@ void TFrm_Ortalama_Vade::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (const QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
 }
 
 bool TFrm_Ortalama_Vade::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@
 #include "ui/ThemeIcons.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/grid/DataGridExportCommand.h"
+#include "ui/OwnerCentering.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -167,10 +168,7 @@ void TFrm_Vadesi_Gelen::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     // The switch is read again: it may have changed since the login read it.
     m_startupBox->setChecked(StartupFlags().checkState(StartupFlags::Window::DueNotes).value_or(false));
     m_grid->setFocus();

@@ -8,6 +8,7 @@
 #include "fb/ValueConvert.h"
 #include "ui/MessageService.h"
 #include "ui/editors/EditorWidget.h"
+#include "ui/OwnerCentering.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -142,10 +143,7 @@ void BoundEntryWindow::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     for (const Binding &binding : std::as_const(m_bindings)) {
         if (binding.editor->isEnabledTo(this)) {
             binding.editor->setFocus();

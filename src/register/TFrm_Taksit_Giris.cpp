@@ -14,6 +14,7 @@
 #include "settings/NumberFormat.h"
 #include "ui/MessageService.h"
 #include "ui/verticalgrid/VerticalGrid.h"
+#include "ui/OwnerCentering.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -153,10 +154,7 @@ void TFrm_Taksit_Giris::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     m_inputs->focusRow(Inputs::duzenlemeTarihi);
 }
 

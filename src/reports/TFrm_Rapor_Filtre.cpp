@@ -1,10 +1,10 @@
 #include "TFrm_Rapor_Filtre.h"
 
-#include "fb/Error.h"
+#include "ReportFailure.h"
+
 #include "printing/DailyReport.h"
-#include "report/expression/ReportExpressionError.h"
-#include "report/template/TemplateError.h"
 #include "ui/MessageService.h"
+#include "ui/OwnerCentering.h"
 #include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QApplication>
@@ -66,10 +66,7 @@ void TFrm_Rapor_Filtre::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QWidget *owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centerOverOwner(*this);
     m_dates->setFocus();
     m_dates->focusRow(startKey);
 }
@@ -109,17 +106,6 @@ void TFrm_Rapor_Filtre::raporla()
         refuse(u"Bitiş tarihini giriniz."_s, endKey);
         return;
     }
-    QString failure;
-    try {
-        DailyReport(m_reports).print(start, end);
+    if (printShowingFailure(this, [&] { DailyReport(m_reports).print(start, end); }))
         accept();
-        return;
-    } catch (const fb::Error &error) {
-        failure = error.message();
-    } catch (const TemplateError &error) {
-        failure = error.message();
-    } catch (const ReportExpressionError &error) {
-        failure = error.message();
-    }
-    MessageService::show(this, failure, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
 }
