@@ -6,9 +6,8 @@
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
-#include "fb/Transaction.h"
-
 #include "fb/DeskBackup.h"
+#include "fb/Transaction.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,16 +31,17 @@ DatabaseRestore::~DatabaseRestore() = default;
 bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool &cancelled,
                               const fb::BackupRun::LineHandler &progress)
 {
-    // A server's file is not to be seen from here: the server's restore says
-    // when it is missing.
-    if (!m_database.isRemote() && !QFile::exists(backupFile))
+    if (!QFile::exists(backupFile))
         throw SetupError(u"Yedek dosyası bulunamadı: %1"_s.arg(backupFile));
     m_prepared.reset();
     fb::ConnectionParams target = m_database;
     target.path = DatabaseSiblings::scratch(m_database.path, u"geri_yukleme"_s, QDateTime::currentDateTime());
     auto prepared = std::make_unique<ScratchDatabase>(target);
     try {
-        if (!fb::BackupRun::restore(backupFile, target).run(cancelled, progress))
+        const bool restored = m_database.isRemote()
+            ? fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress)
+            : fb::BackupRun::restore(backupFile, target).run(cancelled, progress);
+        if (!restored)
             return false;
         const DatabaseKind::Kind found = DatabaseKind::of(target);
         if (found != m_kind)
@@ -110,8 +110,7 @@ QString DatabaseRestore::putInPlaceOnServer(const QDateTime &now)
 {
     const QString kept = keepCopyOnServer(now);
     try {
-        const std::atomic_bool notCancelled = false;
-        fb::BackupRun::restoreReplacing(m_backupFile, m_database).run(notCancelled);
+        fb::DeskBackup::restore(m_backupFile, m_database, fb::DeskBackup::Target::Replace);
     } catch (const fb::Error &e) {
         throw SetupError(u"Geri yüklenen dosya yerine konamadı: %1\nEski veri tabanı eksiksiz olarak %2 "
                          "adıyla saklandı.\n%3"_s.arg(m_database.path, kept, e.message()));

@@ -25,12 +25,6 @@ BackupRun BackupRun::restore(const QString &backupFile, const ConnectionParams &
                                                        ServiceRequest::Target::NewFile), true);
 }
 
-BackupRun BackupRun::restoreReplacing(const QString &backupFile, const ConnectionParams &database)
-{
-    return BackupRun(database, ServiceRequest::restore(backupFile, ServiceManager::pathOnHost(database),
-                                                       ServiceRequest::Target::Replace), true);
-}
-
 bool BackupRun::run(const std::atomic_bool &cancelled, const LineHandler &onLine) const
 {
     ServiceManager manager(m_login);

@@ -28,9 +28,6 @@ public:
     // service refuses a file that exists. A restore that did not read the
     // backup to its end throws Error, even where the engine reports none.
     static BackupRun restore(const QString &backupFile, const ConnectionParams &database);
-    // Restores `backupFile` over the existing database `database`; the file
-    // is gone once the service has begun, whether or not it ends well.
-    static BackupRun restoreReplacing(const QString &backupFile, const ConnectionParams &database);
 
     using LineHandler = std::function<void(const QString &line)>;
     bool run(const std::atomic_bool &cancelled, const LineHandler &onLine = {}) const;
