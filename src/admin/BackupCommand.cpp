@@ -11,7 +11,6 @@
 #include "ui/MessageService.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -63,9 +62,6 @@ void BackupCommand::run()
         AdminMessages::information(m_window, u"Yedek alındı ve denetlendi:\n%1"_s.arg(file));
         return;
     case BackupProgressDialog::Result::Cancelled:
-        // A backup stopped during its trial restore is whole but unproven.
-        if (!database.isRemote())
-            QFile::remove(file);
         AdminMessages::information(m_window, u"Yedekleme iptal edildi; yarım kalan dosya silindi."_s);
         return;
     case BackupProgressDialog::Result::Failed:

@@ -9,7 +9,6 @@
 #include "ui/grid/DataGrid.h"
 #include "ui/verticalgrid/VerticalGrid.h"
 
-#include <QFile>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -83,7 +82,10 @@ void TFrm_Firma_Tanimlari::showEvent(QShowEvent *event)
 {
     RegistryEditWindow::showEvent(event);
     // Another window may have moved the installation since the last look.
-    m_databaseFolder = DatabaseSettings().databaseFolder();
+    const DatabaseSettings settings;
+    m_databaseFolder = settings.databaseFolder();
+    m_user = settings.user();
+    m_password = settings.password();
 }
 
 void TFrm_Firma_Tanimlari::firmaDegistir()
@@ -108,7 +110,8 @@ bool TFrm_Firma_Tanimlari::prepareSave()
     // The row is saved only with a database behind it: a company whose file
     // is missing could never be opened.
     try {
-        const CompanyDatabaseFile::Created created = CompanyDatabaseFile::createAtFreeName(m_databaseFolder, m_clock());
+        const CompanyDatabaseFile::Created created = CompanyDatabaseFile::createAtFreeName(m_databaseFolder, m_clock(),
+                                                                                              m_user, m_password);
         m_createdFile = created.path;
         if (dataset().state() == fb::Dataset::State::Browse)
             dataset().edit();
@@ -123,6 +126,6 @@ bool TFrm_Firma_Tanimlari::prepareSave()
 void TFrm_Firma_Tanimlari::saveFailed()
 {
     if (!m_createdFile.isEmpty())
-        QFile::remove(m_createdFile);
+        CompanyDatabaseFile::discard(m_createdFile, m_user, m_password);
     m_createdFile.clear();
 }

@@ -33,5 +33,7 @@ private:
 
     Clock m_clock;
     QString m_databaseFolder;
+    QString m_user;     // the connection's login, for a folder on a server
+    QString m_password;
     QString m_createdFile; // the database made by the save under way
 };

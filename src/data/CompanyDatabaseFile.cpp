@@ -1,5 +1,7 @@
 #include "CompanyDatabaseFile.h"
 
+#include "ScratchDatabase.h"
+#include "ServerCompanyDatabase.h"
 #include "SetupError.h"
 
 #include "settings/DatabasePaths.h"
@@ -58,8 +60,11 @@ QString CompanyDatabaseFile::createFromTemplate(const QString &folder, const QSt
     return target;
 }
 
-CompanyDatabaseFile::Created CompanyDatabaseFile::createAtFreeName(const QString &folder, const QDateTime &moment)
+CompanyDatabaseFile::Created CompanyDatabaseFile::createAtFreeName(const QString &folder, const QDateTime &moment,
+                                                                  const QString &user, const QString &password)
 {
+    if (DatabasePaths::isServerAddress(folder))
+        return ServerCompanyDatabase(user, password).createAtFreeName(folder, moment);
     checkedTemplate(folder);
     // A day holds every name of a time of day: beyond it the year's names
     // would all be taken, which no folder reaches.
@@ -70,4 +75,11 @@ CompanyDatabaseFile::Created CompanyDatabaseFile::createAtFreeName(const QString
             return {dataYol, createFromTemplate(folder, dataYol)};
     }
     throw SetupError(u"Veri tabanı klasöründe yeni bir veri tabanı adı bulunamadı: %1"_s.arg(folder));
+}
+
+void CompanyDatabaseFile::discard(const QString &path, const QString &user, const QString &password)
+{
+    // Dropped as it goes out of scope; a local file too broken to attach to
+    // goes as a plain file.
+    const ScratchDatabase unsaved({path, user, password});
 }

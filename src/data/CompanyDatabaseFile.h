@@ -26,7 +26,14 @@ public:
     // Copies the template under the name of `moment`, or of the first later
     // second whose name no file takes in any letter case: a company added at
     // the same time of day on another day of the year gets its own file.
-    // Throws SetupError with the reason (no template, a server folder, the
-    // copy failed); nothing is left behind then.
-    static Created createAtFreeName(const QString &folder, const QDateTime &moment);
+    // A folder on a server gets the database through the server, with the
+    // connection's `user` and `password` (ServerCompanyDatabase). Throws
+    // SetupError with the reason (no template, the copy failed); nothing is
+    // left behind then.
+    static Created createAtFreeName(const QString &folder, const QDateTime &moment,
+                                    const QString &user = {}, const QString &password = {});
+
+    // Removes a database made by createAtFreeName() whose company was not
+    // saved after all: a local file directly, one on a server through it.
+    static void discard(const QString &path, const QString &user, const QString &password);
 };

@@ -5,6 +5,7 @@
 #include "SetupError.h"
 #include "TableRowCounts.h"
 
+#include "fb/DeskBackup.h"
 #include "fb/Error.h"
 
 #include <QDateTime>
@@ -21,15 +22,38 @@ bool DatabaseBackup::run(const QString &backupFile, const std::atomic_bool &canc
                          const fb::BackupRun::LineHandler &progress) const
 {
     try {
-        if (!fb::BackupRun::backup(m_database, backupFile).run(cancelled, progress)) {
-            if (!m_database.isRemote())
-                QFile::remove(backupFile);
+        if (!backUp(backupFile, cancelled, progress)) {
+            QFile::remove(backupFile);
             return false;
         }
     } catch (const fb::Error &e) {
+        // Only a desk's own writing leaves a part file that is surely ours.
+        if (m_database.isRemote())
+            QFile::remove(backupFile);
         throw SetupError(u"Yedek alınamadı.\n%1"_s.arg(e.message()));
     }
-    return check(backupFile, cancelled, progress);
+    // A backup stopped during its trial restore is whole but unproven.
+    if (!check(backupFile, cancelled, progress)) {
+        QFile::remove(backupFile);
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseBackup::backUp(const QString &backupFile, const std::atomic_bool &cancelled,
+                            const fb::BackupRun::LineHandler &progress) const
+{
+    if (m_database.isRemote())
+        return fb::DeskBackup::save(m_database, backupFile, cancelled, progress);
+    return fb::BackupRun::backup(m_database, backupFile).run(cancelled, progress);
+}
+
+bool DatabaseBackup::restoreInto(const QString &backupFile, const fb::ConnectionParams &target,
+                             const std::atomic_bool &cancelled, const fb::BackupRun::LineHandler &progress) const
+{
+    if (m_database.isRemote())
+        return fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress);
+    return fb::BackupRun::restore(backupFile, target).run(cancelled, progress);
 }
 
 bool DatabaseBackup::check(const QString &backupFile, const std::atomic_bool &cancelled,
@@ -40,7 +64,7 @@ bool DatabaseBackup::check(const QString &backupFile, const std::atomic_bool &ca
     ScratchDatabase scratch(scratchParams);
     try {
         const auto original = TableRowCounts::read(m_database);
-        if (!fb::BackupRun::restore(backupFile, scratchParams).run(cancelled, progress))
+        if (!restoreInto(backupFile, scratchParams, cancelled, progress))
             return false;
         const QStringList differences = TableRowCounts::differences(original, TableRowCounts::read(scratchParams));
         if (!differences.isEmpty())

@@ -6,11 +6,19 @@
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "fb/DeskBackup.h"
 #include "fb/Transaction.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kKeptNameTries = 100;
+
+} // namespace
 
 DatabaseRestore::DatabaseRestore(const fb::ConnectionParams &database, DatabaseKind::Kind kind)
     : m_database(database)
@@ -23,10 +31,6 @@ DatabaseRestore::~DatabaseRestore() = default;
 bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool &cancelled,
                               const fb::BackupRun::LineHandler &progress)
 {
-    // Files on a server cannot be renamed from a desk; refused before anything is written.
-    if (m_database.isRemote())
-        throw SetupError(u"Sunucudaki veri tabanı bu masadan geri yüklenemez: dosyalar sunucunun "
-                         "kendi diskindedir. Geri yüklemeyi sunucu bilgisayarında yapın."_s);
     if (!QFile::exists(backupFile))
         throw SetupError(u"Yedek dosyası bulunamadı: %1"_s.arg(backupFile));
     m_prepared.reset();
@@ -34,7 +38,10 @@ bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool 
     target.path = DatabaseSiblings::scratch(m_database.path, u"geri_yukleme"_s, QDateTime::currentDateTime());
     auto prepared = std::make_unique<ScratchDatabase>(target);
     try {
-        if (!fb::BackupRun::restore(backupFile, target).run(cancelled, progress))
+        const bool restored = m_database.isRemote()
+            ? fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress)
+            : fb::BackupRun::restore(backupFile, target).run(cancelled, progress);
+        if (!restored)
             return false;
         const DatabaseKind::Kind found = DatabaseKind::of(target);
         if (found != m_kind)
@@ -44,6 +51,7 @@ bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool 
         throw SetupError(u"Dosya geçerli ve eksiksiz bir yedek değil. Geri yükleme yapılmadı.\n%1"_s.arg(e.message()));
     }
     m_prepared = std::move(prepared);
+    m_backupFile = backupFile;
     return true;
 }
 
@@ -80,6 +88,8 @@ QString DatabaseRestore::putInPlace(const QDateTime &now)
     if (!desks.isEmpty())
         throw SetupError(u"Veri tabanını şu bağlantılar kullanıyor; önce programdan çıkmaları gerekir:\n%1"_s.arg(
             desks.join(u'\n')));
+    if (m_database.isRemote())
+        return putInPlaceOnServer(now);
     const QString kept = DatabaseSiblings::keptCopy(m_database.path, now);
     if (!QFile::rename(m_database.path, kept))
         throw SetupError(u"Veri tabanı dosyası yeniden adlandırılamadı: %1"_s.arg(m_database.path));
@@ -90,4 +100,55 @@ QString DatabaseRestore::putInPlace(const QDateTime &now)
     m_prepared->keep();
     m_prepared.reset();
     return kept;
+}
+
+// Files on a server cannot be renamed from a desk, so the steps go through
+// the server, ordered so that the old data survives every failure: the
+// database is first copied whole under the dated name, and only then is the
+// checked backup restored over it.
+QString DatabaseRestore::putInPlaceOnServer(const QDateTime &now)
+{
+    const QString kept = keepCopyOnServer(now);
+    try {
+        fb::DeskBackup::restore(m_backupFile, m_database, fb::DeskBackup::Target::Replace);
+    } catch (const fb::Error &e) {
+        throw SetupError(u"Geri yüklenen dosya yerine konamadı: %1\nEski veri tabanı eksiksiz olarak %2 "
+                         "adıyla saklandı.\n%3"_s.arg(m_database.path, kept, e.message()));
+    }
+    m_prepared.reset();
+    return kept;
+}
+
+QString DatabaseRestore::keepCopyOnServer(const QDateTime &now) const
+{
+    QTemporaryDir scratchFolder;
+    if (!scratchFolder.isValid())
+        throw SetupError(u"Geçici klasör oluşturulamadı: %1"_s.arg(scratchFolder.errorString()));
+    const QString copy = scratchFolder.filePath(u"eski.fbk"_s);
+    const auto refused = [&](const QString &reason) {
+        return SetupError(u"Eski veri tabanı saklanamadı: %1\nVeri tabanı olduğu gibi duruyor, geri yükleme yapılmadı.\n%2"_s
+                              .arg(m_database.path, reason));
+    };
+    try {
+        fb::DeskBackup::save(m_database, copy);
+    } catch (const fb::Error &e) {
+        throw refused(e.message());
+    }
+    // The server's folder cannot be listed from here: a dated name it
+    // already holds is refused by its restore and the next one is tried.
+    for (int n = 1;; ++n) {
+        fb::ConnectionParams kept = m_database;
+        kept.path = DatabaseSiblings::keptCopyName(m_database.path, now, n);
+        try {
+            fb::DeskBackup::restore(copy, kept, fb::DeskBackup::Target::NewFile);
+            return kept.path;
+        } catch (const fb::Error &e) {
+            if (e.isExistingDatabase() && n < kKeptNameTries)
+                continue;
+            if (!e.isExistingDatabase()) {
+                const ScratchDatabase begun(kept); // a restore that broke off leaves a broken file
+            }
+            throw refused(e.message());
+        }
+    }
 }

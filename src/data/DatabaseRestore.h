@@ -17,7 +17,10 @@
 // beside the database and checks that it holds the same kind of database;
 // putInPlace() then moves the database aside under a dated name and the
 // restored file into its place. Nothing changes until putInPlace(); a
-// prepared file never put in place is deleted again.
+// prepared file never put in place is deleted again. The backup file is on
+// this desk; a server is sent its bytes through its service. On a server,
+// where no file can be moved from a desk, the database is copied under the
+// dated name and the backup restored over it.
 class DatabaseRestore
 {
 public:
@@ -37,7 +40,11 @@ public:
     QString putInPlace(const QDateTime &now = QDateTime::currentDateTime());
 
 private:
+    QString putInPlaceOnServer(const QDateTime &now);
+    QString keepCopyOnServer(const QDateTime &now) const;
+
     fb::ConnectionParams m_database;
     DatabaseKind::Kind m_kind;
     std::unique_ptr<ScratchDatabase> m_prepared;
+    QString m_backupFile; // the backup prepared, on this desk
 };

@@ -35,9 +35,14 @@ QString DatabaseSiblings::scratch(const QString &databasePath, const QString &ta
 
 QString DatabaseSiblings::keptCopy(const QString &databasePath, const QDateTime &now)
 {
-    const QString base = u"_eski_"_s + now.toString(u"yyyyMMdd_hhmmss"_s);
-    QString candidate = withInsert(databasePath, base);
+    QString candidate = keptCopyName(databasePath, now, 1);
     for (int n = 2; takenInAnyCase(candidate); ++n)
-        candidate = withInsert(databasePath, base + u"_%1"_s.arg(n));
+        candidate = keptCopyName(databasePath, now, n);
     return candidate;
+}
+
+QString DatabaseSiblings::keptCopyName(const QString &databasePath, const QDateTime &now, int attempt)
+{
+    const QString base = u"_eski_"_s + now.toString(u"yyyyMMdd_hhmmss"_s);
+    return withInsert(databasePath, attempt == 1 ? base : base + u"_%1"_s.arg(attempt));
 }

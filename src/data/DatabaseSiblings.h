@@ -14,4 +14,7 @@ public:
     // The dated name a replaced local file is kept under, never one that is
     // taken in any letter case: "…/FIRMA_eski_20260417_103000.FDB", then "…_2", ...
     static QString keptCopy(const QString &databasePath, const QDateTime &now);
+    // The `attempt`-th of those names, whether taken or not: the first is
+    // "…_eski_20260417_103000.FDB", the second "…_eski_20260417_103000_2.FDB".
+    static QString keptCopyName(const QString &databasePath, const QDateTime &now, int attempt);
 };

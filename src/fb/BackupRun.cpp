@@ -1,46 +1,10 @@
 #include "BackupRun.h"
 
-#include "ClientStatus.h"
+#include "Error.h"
 #include "ServiceManager.h"
-
-#include <ibase.h>
-
-#include <QScopeGuard>
+#include "ServiceRequest.h"
 
 namespace fb {
-
-namespace {
-
-constexpr int kRestorePageSize = 16384;
-
-// The embedded engine's restore meets the end of a cut-off backup file by
-// asking on the console for its next volume and then ends without an error;
-// only a restore that read the whole file reports this, its closing step.
-constexpr char kLastRestoreStep[] = "finishing, closing, and going home";
-
-// The verbose output is what lets run() look at `cancelled` regularly.
-QByteArray requestBlock(unsigned char action, const QString &databaseOnHost, const QString &backupFile,
-                        bool restoring)
-{
-    ClientStatus status;
-    Firebird::IXpbBuilder *builder = status.call([](auto *s) {
-        return ClientStatus::util()->getXpbBuilder(s, Firebird::IXpbBuilder::SPB_START, nullptr, 0);
-    });
-    const auto dispose = qScopeGuard([builder] { builder->dispose(); });
-    return status.call([&](auto *s) {
-        builder->insertTag(s, action);
-        builder->insertString(s, isc_spb_dbname, databaseOnHost.toUtf8().constData());
-        builder->insertString(s, isc_spb_bkp_file, backupFile.toUtf8().constData());
-        builder->insertTag(s, isc_spb_verbose);
-        if (restoring) {
-            builder->insertInt(s, isc_spb_options, isc_spb_res_create);
-            builder->insertInt(s, isc_spb_res_page_size, kRestorePageSize);
-        }
-        return QByteArray(reinterpret_cast<const char *>(builder->getBuffer(s)), builder->getBufferLength(s));
-    });
-}
-
-} // namespace
 
 BackupRun::BackupRun(const ConnectionParams &login, QByteArray request, bool restoring)
     : m_login(login)
@@ -51,14 +15,14 @@ BackupRun::BackupRun(const ConnectionParams &login, QByteArray request, bool res
 
 BackupRun BackupRun::backup(const ConnectionParams &database, const QString &backupFile)
 {
-    return BackupRun(database, requestBlock(isc_action_svc_backup, ServiceManager::pathOnHost(database),
-                                            backupFile, false), false);
+    return BackupRun(database, ServiceRequest::backup(ServiceManager::pathOnHost(database), backupFile,
+                                                      ServiceRequest::Output::Verbose), false);
 }
 
 BackupRun BackupRun::restore(const QString &backupFile, const ConnectionParams &database)
 {
-    return BackupRun(database, requestBlock(isc_action_svc_restore, ServiceManager::pathOnHost(database),
-                                            backupFile, true), true);
+    return BackupRun(database, ServiceRequest::restore(backupFile, ServiceManager::pathOnHost(database),
+                                                       ServiceRequest::Target::NewFile), true);
 }
 
 bool BackupRun::run(const std::atomic_bool &cancelled, const LineHandler &onLine) const
@@ -68,7 +32,7 @@ bool BackupRun::run(const std::atomic_bool &cancelled, const LineHandler &onLine
     QString line;
     bool finished = false;
     while (manager.readLine(line)) {
-        finished = finished || line.contains(QLatin1StringView(kLastRestoreStep));
+        finished = finished || ServiceRequest::endsWholeRestore(line);
         if (onLine)
             onLine(line);
         if (cancelled.load()) {

@@ -34,8 +34,13 @@ Error ClientStatus::toError(Firebird::IStatus *status)
         message.chop(1);
 
     const ISC_STATUS *vector = status->getErrors();
-    const qint64 gds = (vector[0] == isc_arg_gds && vector[1] != 0) ? vector[1] : 0;
-    return Error(message, int(isc_sqlcode(vector)), gds);
+    QList<qint64> gdsCodes;
+    // Each argument takes two slots, a counted string three.
+    for (const ISC_STATUS *item = vector; *item != isc_arg_end; item += *item == isc_arg_cstring ? 3 : 2) {
+        if (item[0] == isc_arg_gds && item[1] != 0)
+            gdsCodes << item[1];
+    }
+    return Error(message, int(isc_sqlcode(vector)), std::move(gdsCodes));
 }
 
 } // namespace fb

@@ -4,18 +4,28 @@
 
 namespace fb {
 
-Error::Error(const QString &message, int sqlCode, qint64 gdsCode)
+Error::Error(const QString &message, int sqlCode, QList<qint64> gdsCodes)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_sqlCode(sqlCode)
-    , m_gdsCode(gdsCode)
+    , m_gdsCodes(std::move(gdsCodes))
 {
 }
 
 bool Error::isLockConflict() const
 {
-    return m_gdsCode == isc_lock_conflict || m_gdsCode == isc_update_conflict
-        || m_gdsCode == isc_deadlock;
+    return gdsCode() == isc_lock_conflict || gdsCode() == isc_update_conflict
+        || gdsCode() == isc_deadlock;
+}
+
+bool Error::isExistingDatabase() const
+{
+    return gdsCode() == isc_gbak_db_exists;
+}
+
+bool Error::isUnopenedFile() const
+{
+    return gdsCode() == isc_io_error && m_gdsCodes.contains(isc_io_open_err);
 }
 
 } // namespace fb

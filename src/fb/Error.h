@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <stdexcept>
 
@@ -10,19 +11,26 @@ namespace fb {
 class Error : public std::runtime_error
 {
 public:
-    explicit Error(const QString &message, int sqlCode = 0, qint64 gdsCode = 0);
+    // `gdsCodes` are the status vector's error codes, the leading one first.
+    explicit Error(const QString &message, int sqlCode = 0, QList<qint64> gdsCodes = {});
 
     QString message() const { return m_message; }
     int sqlCode() const { return m_sqlCode; }
-    qint64 gdsCode() const { return m_gdsCode; }
+    qint64 gdsCode() const { return m_gdsCodes.value(0); }
 
     // Lock conflict / update conflict under "nowait".
     bool isLockConflict() const;
+    // A restore refused to create a database file that is already there.
+    bool isExistingDatabase() const;
+    // The database file could not be opened where it was named. A server
+    // sends the system's reason as text only, so a missing file is not told
+    // apart from one it may not read.
+    bool isUnopenedFile() const;
 
 private:
     QString m_message;
     int m_sqlCode;
-    qint64 m_gdsCode;
+    QList<qint64> m_gdsCodes;
 };
 
 } // namespace fb

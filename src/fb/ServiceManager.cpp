@@ -78,15 +78,22 @@ void ServiceManager::start(const QByteArray &request)
     });
 }
 
-bool ServiceManager::readLine(QString &line)
+QByteArray ServiceManager::query(const QByteArray &send, const QByteArray &receive, int replySize)
 {
-    static const unsigned char receive[] = {isc_info_svc_line};
-    unsigned char buffer[16384];
+    QByteArray reply(replySize, char(isc_info_end));
     ClientStatus status;
     status.call([&](auto *s) {
-        m_service->query(s, 0, nullptr, sizeof receive, receive, sizeof buffer, buffer);
+        m_service->query(s, unsigned(send.size()), reinterpret_cast<const unsigned char *>(send.constData()),
+                         unsigned(receive.size()), reinterpret_cast<const unsigned char *>(receive.constData()),
+                         unsigned(reply.size()), reinterpret_cast<unsigned char *>(reply.data()));
     });
-    const unsigned char *p = buffer;
+    return reply;
+}
+
+bool ServiceManager::readLine(QString &line)
+{
+    const QByteArray reply = query({}, QByteArray(1, char(isc_info_svc_line)), 16384);
+    const auto *p = reinterpret_cast<const unsigned char *>(reply.constData());
     if (*p != isc_info_svc_line)
         throw Error(QStringLiteral("Veri tabanı servisinden beklenmeyen yanıt alındı."));
     const quint16 length = readLength(p + 1);

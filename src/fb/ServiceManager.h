@@ -32,6 +32,11 @@ public:
     // once the request has finished; throws Error when it failed.
     bool readLine(QString &line);
 
+    // One exchange with the running request: `send` carries items to the
+    // service (a wait limit, bytes it asked for), `receive` names the items
+    // wanted back; returns the raw reply of at most `replySize` bytes.
+    QByteArray query(const QByteArray &send, const QByteArray &receive, int replySize);
+
     // Detaches at once, which ends a request still running.
     void detach() noexcept;
 

@@ -207,7 +207,9 @@ void TstAdminRegistry::failedDatabaseSavesNothing_data()
 
     QTest::newRow("template missing") << u"missing"_s << u"Boş veri tabanı bulunamadı"_s;
     QTest::newRow("template unreadable") << u"unreadable"_s << u"kopyalanamadı"_s;
-    QTest::newRow("server folder") << u"server"_s << u"Sunucudaki"_s;
+    // The template lies under the folder, but only the server may read it,
+    // and no server answers at that address.
+    QTest::newRow("server folder out of reach") << u"server"_s << u"Boş veri tabanı okunamadı"_s;
 }
 
 void TstAdminRegistry::failedDatabaseSavesNothing()
@@ -223,7 +225,7 @@ void TstAdminRegistry::failedDatabaseSavesNothing()
         QVERIFY(QFile::remove(templatePath));
         QVERIFY(QDir().mkpath(templatePath));
     } else {
-        registry.program.setDatabaseFolder(u"localhost:"_s + registry.folder.folder());
+        registry.program.setDatabaseFolder(u"127.0.0.1/1:"_s + registry.folder.folder());
     }
     const QStringList filesBefore = registry.databaseFiles();
     const qint64 companies = registry.committed(u"SELECT COUNT(*) FROM FIRMA_TANIM"_s);

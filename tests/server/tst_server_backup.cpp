@@ -1,12 +1,18 @@
 // Backup and restore of an installation served by a Firebird server: the
-// files named are the server's own.
+// backup files are the desk's own. The desk works in a folder of its own and
+// names its files relative to it, so a file the server wrote or read on its
+// own disk, where the server's working folder lies elsewhere, is told apart.
 
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseKind.h"
 #include "data/DatabaseRestore.h"
 #include "data/Installation.h"
 #include "data/SetupError.h"
+#include "data/TableRowCounts.h"
+#include "fb/BackupRun.h"
 #include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/Transaction.h"
 #include "settings/DatabasePaths.h"
 
 #include <QDir>
@@ -23,14 +29,23 @@ private slots:
     void initTestCase();
     void backupThroughTheServerIsChecked_data();
     void backupThroughTheServerIsChecked();
-    void restoreOnTheServerIsRefusedAndChangesNothing();
+    void restoreOnTheServerKeepsTheReplacedDatabase();
+    void refusedBackupChangesNothingOnTheServer_data();
+    void refusedBackupChangesNothingOnTheServer();
     void otherDesksAreReported();
+    void cancelledBackupLeavesNothing_data();
+    void cancelledBackupLeavesNothing();
+    void cancelledRestoreLeavesNoScratchDatabase();
 
 private:
     fb::ConnectionParams served(const QString &localPath) const { return {m_server + u':' + localPath, m_user, m_password}; }
+    qint64 debtors(const QString &localPath) const;
+    QString companyCopy(const QString &name) const;
+    QStringList scratchDatabases() const;
+    void addDebtor(const QString &localPath) const;
 
     QTemporaryDir m_dir;
-    QString m_server, m_user, m_password, m_folder;
+    QString m_server, m_user, m_password, m_folder, m_desk;
     InstallationResult m_installation;
 };
 
@@ -42,6 +57,20 @@ void tst_server_backup::initTestCase()
     QVERIFY2(!m_server.isEmpty(), "SENET_TEST_SERVER is not set: run through CTest");
     m_folder = m_dir.filePath(u"kurulum"_s);
     m_installation = Installation(m_user, m_password).create(m_folder, {u"SUNUCU"_s, u"ALİ"_s, u"gizli"_s});
+    m_desk = m_dir.filePath(u"masa"_s);
+    QVERIFY(QDir().mkpath(m_desk));
+    QVERIFY(QDir::setCurrent(m_desk));
+}
+
+QString tst_server_backup::companyCopy(const QString &name) const
+{
+    const QString copy = QDir(m_folder).filePath(name);
+    return QFile::copy(m_installation.companyDatabase, copy) ? copy : QString();
+}
+
+QStringList tst_server_backup::scratchDatabases() const
+{
+    return QDir(m_folder).entryList({u"*dogrulama*"_s, u"*geri_yukleme*"_s}, QDir::Files);
 }
 
 void tst_server_backup::backupThroughTheServerIsChecked_data()
@@ -57,21 +86,107 @@ void tst_server_backup::backupThroughTheServerIsChecked()
     QFETCH(QString, database);
     QFETCH(int, kind);
     QCOMPARE(int(DatabaseKind::of(served(database))), kind);
-    const QString file = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".fbk"_s);
+    const QString file = QString::fromLatin1(QTest::currentDataTag()) + u".fbk"_s;
     const std::atomic_bool notCancelled = false;
     QStringList lines;
     QVERIFY(DatabaseBackup(served(database)).run(file, notCancelled, [&](const QString &l) { lines << l; }));
-    QVERIFY(QFileInfo(file).size() > 0);
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(QDir(m_folder).entryList({u"*dogrulama*"_s}, QDir::Files), QStringList());
+    QCOMPARE(scratchDatabases(), QStringList());
+
+    // The desk's file is in the engine's own backup format: the embedded
+    // engine, which reads it straight from the disk, restores every row.
+    const QString deskFile = QDir(m_desk).filePath(file);
+    QVERIFY2(QFileInfo(deskFile).size() > 0, qPrintable(deskFile));
+    const fb::ConnectionParams restored{m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u"_masada.fdb"_s),
+                                        m_user, m_password};
+    QVERIFY(fb::BackupRun::restore(deskFile, restored).run(notCancelled));
+    const auto original = TableRowCounts::read(served(database));
+    QVERIFY(!original.isEmpty());
+    QCOMPARE(TableRowCounts::read(restored), original);
 }
 
-void tst_server_backup::restoreOnTheServerIsRefusedAndChangesNothing()
+qint64 tst_server_backup::debtors(const QString &localPath) const
 {
+    fb::Database database;
+    database.setParams(served(localPath));
+    database.open();
+    fb::Transaction transaction(database);
+    return fb::Query::scalar(transaction, u"SELECT COUNT(*) FROM SENET_BORCLU"_s, {}).toLongLong();
+}
+
+void tst_server_backup::addDebtor(const QString &localPath) const
+{
+    fb::Database database;
+    database.setParams(served(localPath));
+    database.open();
+    fb::Transaction transaction(database);
+    fb::Query insert(transaction);
+    insert.setSql(u"INSERT INTO SENET_BORCLU (ID) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID)"_s);
+    insert.exec();
+    transaction.commit();
+}
+
+// The server cannot rename its files for a desk: the replaced database is
+// kept whole under the dated name as a database of its own, and a second
+// restore in the same second takes the next dated name.
+void tst_server_backup::restoreOnTheServerKeepsTheReplacedDatabase()
+{
+    const QString company = companyCopy(u"2026_10_30_00.Fdb"_s);
+    QVERIFY(!company.isEmpty());
+    const QString backup = u"geri.fbk"_s;
+    const std::atomic_bool notCancelled = false;
+    QVERIFY(DatabaseBackup(served(company)).run(backup, notCancelled));
+    const qint64 backedUp = debtors(company);
+    addDebtor(company);
+    const QDateTime now(QDate(2026, 4, 17), QTime(10, 30));
+
+    for (const QString &keptName : {u"2026_10_30_00_eski_20260417_103000.Fdb"_s,
+                                    u"2026_10_30_00_eski_20260417_103000_2.Fdb"_s}) {
+        const qint64 before = debtors(company);
+        DatabaseRestore restore(served(company), DatabaseKind::Company);
+        QVERIFY(restore.prepare(backup, notCancelled));
+        const QString kept = restore.putInPlace(now);
+        QCOMPARE(kept, served(QDir(m_folder).filePath(keptName)).path);
+        QCOMPARE(debtors(QDir(m_folder).filePath(keptName)), before);
+        QCOMPARE(debtors(company), backedUp);
+    }
+    QCOMPARE(scratchDatabases(), QStringList());
+    QVERIFY(QFile::exists(QDir(m_desk).filePath(backup)));
+}
+
+void tst_server_backup::refusedBackupChangesNothingOnTheServer_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("registryBackup");
+    QTest::addColumn<bool>("truncated");
+    QTest::newRow("not a backup") << QByteArray("bir yedek değil") << false << false;
+    QTest::newRow("no file") << QByteArray() << false << false;
+    QTest::newRow("registry as company") << QByteArray() << true << false;
+    QTest::newRow("truncated company backup") << QByteArray() << false << true;
+}
+
+void tst_server_backup::refusedBackupChangesNothingOnTheServer()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, registryBackup);
+    QFETCH(bool, truncated);
+    const std::atomic_bool notCancelled = false;
+    const QString file = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".fbk"_s;
+    if (registryBackup) {
+        QVERIFY(DatabaseBackup(served(m_installation.registryDatabase)).run(file, notCancelled));
+    } else if (truncated) {
+        QVERIFY(DatabaseBackup(served(m_installation.companyDatabase)).run(file, notCancelled));
+        QFile backup(file);
+        QVERIFY(backup.resize(backup.size() / 2));
+    } else if (!contents.isEmpty()) {
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(contents);
+    }
     const QStringList before = QDir(m_folder).entryList(QDir::Files);
     DatabaseRestore restore(served(m_installation.companyDatabase), DatabaseKind::Company);
-    const std::atomic_bool notCancelled = false;
-    QVERIFY_THROWS_EXCEPTION(SetupError, restore.prepare(m_dir.filePath(u"company.fbk"_s), notCancelled));
+    QVERIFY_THROWS_EXCEPTION(SetupError, restore.prepare(file, notCancelled));
+    QVERIFY_THROWS_EXCEPTION(SetupError, restore.putInPlace());
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), before);
 }
 
@@ -86,6 +201,48 @@ void tst_server_backup::otherDesksAreReported()
     const QStringList desks = restore.otherDesks();
     QCOMPARE(desks.size(), 1);
     QVERIFY2(desks.constFirst().contains(u"127.0.0.1"_s), qPrintable(desks.constFirst()));
+}
+
+void tst_server_backup::cancelledBackupLeavesNothing_data()
+{
+    // 0: before the service's first reply; 1: once the backup has come to
+    // the desk whole; later lines are the trial restore's.
+    QTest::addColumn<int>("cancelAtLine");
+    QTest::newRow("while backing up") << 0;
+    QTest::newRow("backup whole, check not begun") << 1;
+    QTest::newRow("during the check") << 3;
+}
+
+// A cancel removes the desk file begun and drops the trial database on the
+// server, in whichever step it comes.
+void tst_server_backup::cancelledBackupLeavesNothing()
+{
+    QFETCH(int, cancelAtLine);
+    const QString company = companyCopy(u"iptal_%1.Fdb"_s.arg(cancelAtLine));
+    QVERIFY(!company.isEmpty());
+    const QString file = u"iptal_%1.fbk"_s.arg(cancelAtLine);
+    std::atomic_bool cancelled = cancelAtLine == 0;
+    int lines = 0;
+    const bool finished = DatabaseBackup(served(company)).run(file, cancelled, [&](const QString &) {
+        if (++lines == cancelAtLine)
+            cancelled = true;
+    });
+    QVERIFY(!finished);
+    QVERIFY(lines >= cancelAtLine);
+    QVERIFY(!QFile::exists(QDir(m_desk).filePath(file)));
+    QCOMPARE(scratchDatabases(), QStringList());
+}
+
+void tst_server_backup::cancelledRestoreLeavesNoScratchDatabase()
+{
+    const QString file = u"iptal_geri.fbk"_s;
+    const std::atomic_bool notCancelled = false;
+    QVERIFY(DatabaseBackup(served(m_installation.companyDatabase)).run(file, notCancelled));
+    std::atomic_bool cancelled = false;
+    DatabaseRestore restore(served(m_installation.companyDatabase), DatabaseKind::Company);
+    QVERIFY(!restore.prepare(file, cancelled, [&](const QString &) { cancelled = true; }));
+    QCOMPARE(scratchDatabases(), QStringList());
+    QVERIFY_THROWS_EXCEPTION(SetupError, restore.putInPlace());
 }
 
 QTEST_GUILESS_MAIN(tst_server_backup)

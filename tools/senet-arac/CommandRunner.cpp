@@ -71,6 +71,7 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s
         << u"  senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA\n"_s
         << u"  senet-arac geri-yukle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--evet]\n"_s
-        << u"      (--firmalar firma kayıt veri tabanı FIRMA.FDB; --evet veri tabanının yerine koymayı onaylar)\n"_s;
+        << u"      (--firmalar firma kayıt veri tabanı FIRMA.FDB; --evet veri tabanının yerine koymayı onaylar;\n"_s
+        << u"      --dosya, KLASOR bir sunucuda olsa da, bu komutu çalıştıran bilgisayardaki dosyadır)\n"_s;
     err.flush();
 }

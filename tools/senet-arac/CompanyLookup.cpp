@@ -15,10 +15,12 @@ using namespace Qt::StringLiterals;
 QString CompanyLookup::companyDatabase(const QString &folder, const QString &companyCode)
 {
     const QString registry = DatabasePaths::registryDatabase(folder);
-    if (!QFileInfo::exists(registry))
+    const fb::ConnectionParams login = ConnectionAccount::forDatabase(registry);
+    // A server's file is not to be seen from here: its attachment says when it is missing.
+    if (!login.isRemote() && !QFileInfo::exists(registry))
         throw SetupError(u"Firma ve kullanıcı veri tabanı bulunamadı: %1"_s.arg(registry));
     fb::Database database;
-    database.setParams(ConnectionAccount::forDatabase(registry));
+    database.setParams(login);
     database.open();
     fb::Transaction transaction(database);
     const QVariant dataYol = fb::Query::scalar(
