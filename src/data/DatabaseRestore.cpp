@@ -10,6 +10,7 @@
 #include "fb/Transaction.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,9 @@ bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool 
     }
     m_prepared = std::move(prepared);
     m_backupFile = backupFile;
+    const QFileInfo checked(backupFile);
+    m_backupSize = checked.size();
+    m_backupModified = checked.lastModified();
     return true;
 }
 
@@ -108,6 +112,7 @@ QString DatabaseRestore::putInPlace(const QDateTime &now)
 // checked backup restored over it.
 QString DatabaseRestore::putInPlaceOnServer(const QDateTime &now)
 {
+    refuseChangedBackup();
     const QString kept = keepCopyOnServer(now);
     try {
         fb::DeskBackup::restore(m_backupFile, m_database, fb::DeskBackup::Target::Replace);
@@ -117,6 +122,14 @@ QString DatabaseRestore::putInPlaceOnServer(const QDateTime &now)
     }
     m_prepared.reset();
     return kept;
+}
+
+void DatabaseRestore::refuseChangedBackup() const
+{
+    const QFileInfo now(m_backupFile);
+    if (!now.exists() || now.size() != m_backupSize || now.lastModified() != m_backupModified)
+        throw SetupError(u"Yedek dosyası denetlendikten sonra değişmiş ya da kaldırılmış: %1\n"
+                         "Veri tabanı olduğu gibi duruyor, geri yükleme yapılmadı."_s.arg(m_backupFile));
 }
 
 QString DatabaseRestore::keepCopyOnServer(const QDateTime &now) const

@@ -41,10 +41,15 @@ public:
 
 private:
     QString putInPlaceOnServer(const QDateTime &now);
+    void refuseChangedBackup() const;
     QString keepCopyOnServer(const QDateTime &now) const;
 
     fb::ConnectionParams m_database;
     DatabaseKind::Kind m_kind;
     std::unique_ptr<ScratchDatabase> m_prepared;
     QString m_backupFile; // the backup prepared, on this desk
+    // How the backup file stood when it was checked: a server reads it a
+    // second time to put it in place, and must read the file it checked.
+    qint64 m_backupSize = -1;
+    QDateTime m_backupModified;
 };

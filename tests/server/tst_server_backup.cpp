@@ -36,6 +36,7 @@ private slots:
     void cancelledBackupLeavesNothing_data();
     void cancelledBackupLeavesNothing();
     void cancelledRestoreLeavesNoScratchDatabase();
+    void backupChangedAfterItsCheckIsRefused();
 
 private:
     fb::ConnectionParams served(const QString &localPath) const { return {m_server + u':' + localPath, m_user, m_password}; }
@@ -243,6 +244,29 @@ void tst_server_backup::cancelledRestoreLeavesNoScratchDatabase()
     QVERIFY(!restore.prepare(file, cancelled, [&](const QString &) { cancelled = true; }));
     QCOMPARE(scratchDatabases(), QStringList());
     QVERIFY_THROWS_EXCEPTION(SetupError, restore.putInPlace());
+}
+
+// The server reads the desk's file again to put it in place; a file changed
+// since its check must not replace the database unchecked.
+void tst_server_backup::backupChangedAfterItsCheckIsRefused()
+{
+    const QString company = companyCopy(u"2026_11_00_00.Fdb"_s);
+    QVERIFY(!company.isEmpty());
+    const QString backup = u"degisen.fbk"_s;
+    const std::atomic_bool notCancelled = false;
+    QVERIFY(DatabaseBackup(served(company)).run(backup, notCancelled));
+    addDebtor(company);
+    const qint64 before = debtors(company);
+    DatabaseRestore restore(served(company), DatabaseKind::Company);
+    QVERIFY(restore.prepare(backup, notCancelled));
+    QFile file(backup);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(QByteArray(512, 'x'));
+    file.close();
+
+    QVERIFY_THROWS_EXCEPTION(SetupError, restore.putInPlace());
+    QCOMPARE(debtors(company), before);
+    QCOMPARE(QDir(m_folder).entryList({u"2026_11_00_00_eski*"_s}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_server_backup)
