@@ -128,12 +128,7 @@ Round loginOnce(const Options &options)
 
     TFrm_Giris login(registry, companyData, [&] {
         round.companyOpen = clock.nsecsElapsed() / 1e6;
-        mainWindow = std::make_unique<TFRMANAFORM>(companyData);
-        mainWindow->connectNotePrinting(reports);
-        mainWindow->connectReports(reports);
-        mainWindow->connectRegistry(registry);
-        mainWindow->show();
-        mainWindow->showStartupWindows();
+        mainWindow = TFRMANAFORM::showAfterLogin(companyData, reports, registry);
     });
     // Any message is a failed run: it is printed and the round stops.
     const ScopedMessageResponder messages;

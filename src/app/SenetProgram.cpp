@@ -32,14 +32,8 @@ int SenetProgram::run()
         return 0;
     };
     {
-        TFrm_Giris login(registry, companyData, [&] {
-            mainWindow = std::make_unique<TFRMANAFORM>(companyData);
-            mainWindow->connectNotePrinting(reports);
-            mainWindow->connectReports(reports);
-            mainWindow->connectRegistry(registry);
-            mainWindow->show();
-            mainWindow->showStartupWindows();
-        });
+        TFrm_Giris login(registry, companyData,
+                         [&] { mainWindow = TFRMANAFORM::showAfterLogin(companyData, reports, registry); });
         const int result = login.exec();
         if (termination.isRequested())
             return endFromOutside();

@@ -98,6 +98,18 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
 
 TFRMANAFORM::~TFRMANAFORM() = default;
 
+std::unique_ptr<TFRMANAFORM> TFRMANAFORM::showAfterLogin(TFrm_DataModule &data, TFrm_DataModule_Rapor &reports,
+                                                         TFrm_DataModule_Firma &registry)
+{
+    auto window = std::make_unique<TFRMANAFORM>(data);
+    window->connectNotePrinting(reports);
+    window->connectReports(reports);
+    window->connectRegistry(registry);
+    window->show();
+    window->showStartupWindows();
+    return window;
+}
+
 void TFRMANAFORM::connectNotePrinting(TFrm_DataModule_Rapor &reports)
 {
     m_notePrintMenu = std::make_unique<NotePrintMenu>(*m_commands, reports, this);

@@ -42,6 +42,12 @@ public:
     explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
     ~TFRMANAFORM() override;
 
+    // The login's last step: the window of the company just opened, every
+    // menu usable, shown with the windows the settings open after a login.
+    // The three modules must outlive the window.
+    static std::unique_ptr<TFRMANAFORM> showAfterLogin(TFrm_DataModule &data, TFrm_DataModule_Rapor &reports,
+                                                       TFrm_DataModule_Firma &registry);
+
     // Makes the "Senet Yazdır" layouts, "Günlük Rapor" and the defined
     // reports window usable, printing through `reports`, which must outlive
     // the window.
