@@ -106,14 +106,26 @@ void TFrm_Cari_Kart::reject()
 {
 }
 
-void TFrm_Cari_Kart::kaydet()
+bool TFrm_Cari_Kart::storeTypedCard()
 {
     if (!m_grid->takeTypedValue())
-        return;
+        return false;
     fb::Dataset &cards = m_data.Tbl_Cari_Kart;
     try {
         if (isEditing(cards))
             cards.post();
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return false;
+    }
+    return true;
+}
+
+void TFrm_Cari_Kart::kaydet()
+{
+    if (!storeTypedCard())
+        return;
+    try {
         m_data.Transaction1.commitRetaining();
     } catch (const fb::Error &error) {
         RegisterDatabaseError::show(this, error);
@@ -165,16 +177,8 @@ void TFrm_Cari_Kart::excelDenAktar()
 {
     // A card still being typed is stored first, so the import keeps it
     // with the cards it makes.
-    if (!m_grid->takeTypedValue())
+    if (!storeTypedCard())
         return;
-    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
-    try {
-        if (isEditing(cards))
-            cards.post();
-    } catch (const fb::Error &error) {
-        RegisterDatabaseError::show(this, error);
-        return;
-    }
     TFrm_Excel(m_data, this).exec();
 }
 

@@ -48,6 +48,10 @@ private:
     void kayitSec();
     void excelDenAktar();
 
+    // The value being typed and the card it is in go to the database
+    // (inside the window's transaction); false, with the reason shown, when
+    // they cannot.
+    bool storeTypedCard();
     bool confirmDeletion(const QString &question);
     void closeWindow(int result);
     void openCards();
