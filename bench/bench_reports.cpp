@@ -182,19 +182,31 @@ ReportMemoryDataSource inMemory(const QString &name, fb::Dataset &rows)
     return source;
 }
 
-// The bytes the prepared pages hold themselves: their lists as allocated and
-// the texts' characters. With `sharedOnce` characters several texts share
-// are counted once, as they are held; without, once per text.
+// The bytes the prepared pages hold themselves: their lists as allocated,
+// the texts' characters and the styles of texts and boxes (each once, as
+// they are shared). With `sharedOnce` characters several texts share are
+// counted once, as they are held; without, once per text.
 qint64 preparedBytes(const PreparedReport &report, bool sharedOnce)
 {
     QSet<const QChar *> counted;
+    QSet<const void *> styles;
     qint64 bytes = report.pages.capacity() * qint64(sizeof(PreparedPage));
     for (const PreparedPage &page : report.pages) {
         bytes += page.bands.capacity() * qint64(sizeof(PreparedBand)) + page.lines.capacity() * qint64(sizeof(PreparedLine))
                  + page.rectangles.capacity() * qint64(sizeof(PreparedRectangle))
                  + page.pictures.capacity() * qint64(sizeof(PreparedPicture))
                  + page.texts.capacity() * qint64(sizeof(PreparedText));
+        for (const PreparedRectangle &rectangle : page.rectangles) {
+            if (!styles.contains(rectangle.style.data())) {
+                styles.insert(rectangle.style.data());
+                bytes += sizeof(PreparedBoxStyle);
+            }
+        }
         for (const PreparedText &text : page.texts) {
+            if (!styles.contains(text.style.data())) {
+                styles.insert(text.style.data());
+                bytes += sizeof(PreparedTextStyle);
+            }
             if (!sharedOnce || (!text.text.isEmpty() && !counted.contains(text.text.constData()))) {
                 if (sharedOnce)
                     counted.insert(text.text.constData());

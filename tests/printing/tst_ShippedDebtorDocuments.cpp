@@ -403,7 +403,7 @@ void TestShippedDebtorDocuments::keepsEveryTextInsideItsBox()
                 const PreparedText &other = page.texts.at(j);
                 if (one.text.trimmed().isEmpty() || other.text.trimmed().isEmpty())
                     continue;
-                const QRectF common = one.rect.intersected(other.rect);
+                const QRectF common = one.rect.toRectF().intersected(other.rect);
                 QVERIFY2(common.width() < 1 || common.height() < 1,
                          qPrintable(u"\"%1\" over \"%2\""_s.arg(one.text, other.text)));
             }

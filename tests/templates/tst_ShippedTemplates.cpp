@@ -113,7 +113,7 @@ QList<PreparedText> textsOf(const PreparedPage &page, const PreparedBand &band)
 {
     QList<PreparedText> texts;
     for (const PreparedText &text : page.texts) {
-        const double middle = text.rect.center().y();
+        const double middle = text.rect.toRectF().center().y();
         if (middle >= band.top && middle < band.top + band.height)
             texts.append(text);
     }

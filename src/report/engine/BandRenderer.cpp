@@ -31,12 +31,10 @@ QString memoText(const ReportObject &object, const MemoText &text, const ReportE
     return text.evaluate(context, object.displayFormat);
 }
 
-void drawBox(RenderedBand &out, const ReportObject &object, const QRectF &box)
+void drawBox(RenderedBand &out, const SharedBoxStyle &style, const QRectF &box)
 {
-    const QColor fill = object.fillColor.toColor();
-    if (!fill.isValid() && object.frame.lines == 0)
-        return;
-    out.rectangles.append({box, fill, object.frame.lines, object.frame.width, object.frame.color.toColor()});
+    if (style)
+        out.rectangles.append({box, style});
 }
 
 } // namespace
@@ -89,15 +87,14 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
         switch (object.kind) {
         case ReportObjectKind::Memo:
         case ReportObjectKind::SystemMemo:
-            drawBox(out, object, box);
+            drawBox(out, compiled.boxStyle(i), box);
             if (!awaitingCount[i].isEmpty())
                 out.pageCounts.append({out.texts.size(), awaitingCount[i], &object, band.name});
             out.texts.append({awaitingCount[i].isEmpty() ? compiled.keptText(i, texts[i]) : texts[i],
-                              MemoTextFit::innerRect(box), box, fitted[i].font, object.font.color.toColor(),
-                              object.horizontalAlignment, object.verticalAlignment, fitted[i].wrap});
+                              MemoTextFit::innerRect(box), box, compiled.textStyle(i, fitted[i].font, fitted[i].wrap)});
             break;
         case ReportObjectKind::Shape:
-            drawBox(out, object, box);
+            drawBox(out, compiled.boxStyle(i), box);
             break;
         case ReportObjectKind::Line:
             out.lines.append({box.topLeft(), box.bottomRight(), object.frame.width, object.frame.color.toColor()});
@@ -107,7 +104,7 @@ RenderedBand BandRenderer::render(const CompiledBand &compiled, const ReportEval
                 object.picture.isEmpty() ? boundValue(object, context).toByteArray() : object.picture.image;
             if (const std::optional<QRectF> placed = PicturePlacement::place(object, image, box))
                 out.pictures.append({image, *placed, box});
-            drawBox(out, object, box);
+            drawBox(out, compiled.boxStyle(i), box);
             break;
         }
         }

@@ -21,19 +21,19 @@ public:
 
     void rectangle(const PreparedRectangle &rectangle)
     {
-        const QRectF &box = rectangle.rect;
+        const QRectF box = rectangle.rect;
         if (box.bottom() <= m_cut) {
             m_top.rectangles.append(rectangle);
         } else if (box.top() >= m_cut) {
             m_rest.rectangles.append(moved(rectangle));
         } else {
             PreparedRectangle upper = rectangle;
-            upper.rect.setBottom(m_cut);
-            upper.frameLines &= ~ReportFrame::Bottom;
+            upper.rect = QRectF(box.left(), box.top(), box.width(), m_cut - box.top());
+            upper.dropFrameLines(ReportFrame::Bottom);
             m_top.rectangles.append(upper);
             PreparedRectangle lower = rectangle;
             lower.rect = QRectF(box.left(), 0.0, box.width(), box.bottom() - m_cut);
-            lower.frameLines &= ~ReportFrame::Top;
+            lower.dropFrameLines(ReportFrame::Top);
             m_rest.rectangles.append(lower);
         }
     }
@@ -76,27 +76,32 @@ public:
 
     void text(const PreparedText &text)
     {
-        if (text.clip.bottom() <= m_cut) {
+        const QRectF clip = text.clip;
+        const QRectF rect = text.rect;
+        if (clip.bottom() <= m_cut) {
             m_top.texts.append(text);
             return;
         }
-        if (text.clip.top() >= m_cut) {
+        if (clip.top() >= m_cut) {
             PreparedText lower = text;
-            lower.rect.translate(0.0, -m_cut);
-            lower.clip.translate(0.0, -m_cut);
+            lower.rect.translate(QPointF(0.0, -m_cut));
+            lower.clip.translate(QPointF(0.0, -m_cut));
             m_rest.texts.append(lower);
             return;
         }
-        const double gap = text.rect.top() - text.clip.top();
-        const qsizetype end = MemoTextLayout::linesWithin(text.font, text.text,
-                                                          MemoTextLayout::measuringWidth(text.rect.width()),
-                                                          text.wrap, m_cut - text.rect.top());
+        const PreparedTextStyle &style = *text.style;
+        const double gap = rect.top() - clip.top();
+        const qsizetype end = MemoTextLayout::linesWithin(style.font, text.text,
+                                                          MemoTextLayout::measuringWidth(rect.width()), style.wrap,
+                                                          m_cut - rect.top());
+        // Both parts run on from their top.
+        const auto fromTop = [](PreparedTextStyle &changed) { changed.verticalAlignment = VerticalAlignment::Top; };
         if (end > 0) {
             PreparedText upper = text;
             upper.text = text.text.left(end).trimmed();
-            upper.verticalAlignment = VerticalAlignment::Top;
-            upper.clip.setBottom(m_cut);
-            upper.rect.setBottom(qMin(text.rect.bottom(), m_cut));
+            upper.restyle(fromTop);
+            upper.clip = QRectF(clip.topLeft(), QPointF(clip.right(), m_cut));
+            upper.rect = QRectF(rect.topLeft(), QPointF(rect.right(), qMin(rect.bottom(), m_cut)));
             m_top.texts.append(upper);
         }
         const QString rest = text.text.mid(end).trimmed();
@@ -104,16 +109,15 @@ public:
             return;
         PreparedText lower = text;
         lower.text = rest;
-        lower.verticalAlignment = VerticalAlignment::Top;
-        const double needed = MemoTextLayout::size(text.font, rest,
-                                                   MemoTextLayout::measuringWidth(text.rect.width()), text.wrap)
-                                  .height();
-        const double height = qMax(text.clip.bottom() - m_cut, needed + 2 * gap);
-        lower.clip = QRectF(text.clip.left(), 0.0, text.clip.width(), height);
-        lower.rect = lower.clip.adjusted(text.rect.left() - text.clip.left(), gap,
-                                         text.rect.right() - text.clip.right(), -gap);
+        lower.restyle(fromTop);
+        const double needed =
+            MemoTextLayout::size(style.font, rest, MemoTextLayout::measuringWidth(rect.width()), style.wrap).height();
+        const double height = qMax(clip.bottom() - m_cut, needed + 2 * gap);
+        const QRectF lowerClip(clip.left(), 0.0, clip.width(), height);
+        lower.clip = lowerClip;
+        lower.rect = lowerClip.adjusted(rect.left() - clip.left(), gap, rect.right() - clip.right(), -gap);
         m_rest.texts.append(lower);
-        grow(lower.clip.bottom());
+        grow(lowerClip.bottom());
     }
 
     std::pair<RenderedBand, RenderedBand> result() { return {std::move(m_top), std::move(m_rest)}; }
@@ -121,7 +125,7 @@ public:
 private:
     PreparedRectangle moved(PreparedRectangle rectangle) const
     {
-        rectangle.rect.translate(0.0, -m_cut);
+        rectangle.rect.translate(QPointF(0.0, -m_cut));
         return rectangle;
     }
 

@@ -23,6 +23,14 @@ ReportExpression compileCondition(const QString &text)
     return ReportExpression::compile(trimmed);
 }
 
+SharedBoxStyle boxStyleOf(const ReportObject &object)
+{
+    const QColor fill = object.fillColor.toColor();
+    if (!fill.isValid() && object.frame.lines == 0)
+        return {};
+    return SharedBoxStyle(new PreparedBoxStyle(fill, object.frame.lines, object.frame.width, object.frame.color.toColor()));
+}
+
 } // namespace
 
 CompiledBand::CompiledBand(const ReportBand &band)
@@ -37,7 +45,9 @@ CompiledBand::CompiledBand(const ReportBand &band)
         throw ReportExpressionError(u"%1: %2"_s.arg(band.name, error.message()));
     }
     m_lastTexts.resize(band.objects.size());
+    m_textStyles.resize(band.objects.size());
     for (const ReportObject &object : band.objects) {
+        m_boxStyles.push_back(boxStyleOf(object));
         m_fonts.push_back(printsText(object) ? FontMapping::font(object.font) : QFont());
         if (!printsText(object)) {
             m_texts.push_back(nullptr);
@@ -58,6 +68,17 @@ QString CompiledBand::keptText(qsizetype objectIndex, const QString &printed) co
     if (last != printed) {
         last = printed;
         last.squeeze();
+    }
+    return last;
+}
+
+SharedTextStyle CompiledBand::textStyle(qsizetype objectIndex, const QFont &font, TextWrap wrap) const
+{
+    SharedTextStyle &last = m_textStyles.at(objectIndex);
+    if (!last || last->font != font || last->wrap != wrap) {
+        const ReportObject &object = m_band->objects.at(objectIndex);
+        last = SharedTextStyle(new PreparedTextStyle(font, object.font.color.toColor(), object.horizontalAlignment,
+                                                     object.verticalAlignment, wrap));
     }
     return last;
 }

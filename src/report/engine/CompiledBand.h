@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PreparedRectangle.h"
+#include "PreparedText.h"
 #include "report/expression/MemoText.h"
 #include "report/expression/ReportExpression.h"
 #include "report/template/ReportBand.h"
@@ -32,6 +34,13 @@ public:
     // a currency, a state) holds its characters once however many rows
     // print it.
     QString keptText(qsizetype objectIndex, const QString &printed) const;
+    // The style of a text the object prints in `font`, wrapped as `wrap`:
+    // the style of its last text when they agree, so the texts of a column
+    // share one.
+    SharedTextStyle textStyle(qsizetype objectIndex, const QFont &font, TextWrap wrap) const;
+    // The object's fill and frame, shared by every box it prints; null when
+    // it has neither.
+    const SharedBoxStyle &boxStyle(qsizetype objectIndex) const { return m_boxStyles.at(objectIndex); }
     const ReportExpression *filter() const { return m_filter ? &*m_filter : nullptr; }
     const ReportExpression *condition() const { return m_condition ? &*m_condition : nullptr; }
     QList<ReportAggregate *> aggregates() const;
@@ -53,6 +62,8 @@ private:
     std::vector<std::unique_ptr<MemoText>> m_texts;
     std::vector<QFont> m_fonts;
     mutable std::vector<QString> m_lastTexts;
+    mutable std::vector<SharedTextStyle> m_textStyles;
+    std::vector<SharedBoxStyle> m_boxStyles;
     std::optional<ReportExpression> m_filter;
     std::optional<ReportExpression> m_condition;
     bool m_fillPageCountLater = false;

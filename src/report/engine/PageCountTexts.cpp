@@ -31,8 +31,10 @@ void PageCountTexts::fill(PreparedReport &report) const
         text.text = placed.waiting.pieces.join(ReportDisplayFormatter::format(count, object.displayFormat));
         const FittedText fitted = MemoTextFit::fit(object, FontMapping::font(object.font), text.text,
                                                    MemoTextFit::innerRect(object.geometry).size(), false);
-        text.font = fitted.font;
-        text.wrap = fitted.wrap;
+        text.restyle([&fitted](PreparedTextStyle &style) {
+            style.font = fitted.font;
+            style.wrap = fitted.wrap;
+        });
         if (!fitted.fits)
             report.overflows.append({placed.page + 1, placed.waiting.bandName, object.name, text.text});
     }

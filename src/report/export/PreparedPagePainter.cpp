@@ -16,19 +16,20 @@ QPen edgePen(const QColor &color, double width)
 
 void paintRectangle(QPainter &painter, const PreparedRectangle &rectangle)
 {
-    if (rectangle.fill.isValid())
-        painter.fillRect(rectangle.rect, rectangle.fill);
-    if (rectangle.frameLines == 0 || !rectangle.frameColor.isValid())
+    const PreparedBoxStyle &style = *rectangle.style;
+    const QRectF box = rectangle.rect;
+    if (style.fill.isValid())
+        painter.fillRect(box, style.fill);
+    if (style.frameLines == 0 || !style.frameColor.isValid())
         return;
-    painter.setPen(edgePen(rectangle.frameColor, rectangle.frameWidth));
-    const QRectF &box = rectangle.rect;
-    if (rectangle.frameLines & ReportFrame::Left)
+    painter.setPen(edgePen(style.frameColor, style.frameWidth));
+    if (style.frameLines & ReportFrame::Left)
         painter.drawLine(box.topLeft(), box.bottomLeft());
-    if (rectangle.frameLines & ReportFrame::Right)
+    if (style.frameLines & ReportFrame::Right)
         painter.drawLine(box.topRight(), box.bottomRight());
-    if (rectangle.frameLines & ReportFrame::Top)
+    if (style.frameLines & ReportFrame::Top)
         painter.drawLine(box.topLeft(), box.topRight());
-    if (rectangle.frameLines & ReportFrame::Bottom)
+    if (style.frameLines & ReportFrame::Bottom)
         painter.drawLine(box.bottomLeft(), box.bottomRight());
 }
 
@@ -57,27 +58,30 @@ void paintLine(QPainter &painter, const PreparedLine &line)
 
 void paintText(QPainter &painter, const PreparedText &text)
 {
-    if (text.text.isEmpty() || !text.color.isValid())
+    const PreparedTextStyle &style = *text.style;
+    if (text.text.isEmpty() || !style.color.isValid())
         return;
     // Texts follow one another in the same font and colour: setting them
     // again would only mark the painter's state as changed.
-    if (painter.font() != text.font)
-        painter.setFont(text.font);
-    if (const QPen pen(text.color); painter.pen() != pen)
+    if (painter.font() != style.font)
+        painter.setFont(style.font);
+    if (const QPen pen(style.color); painter.pen() != pen)
         painter.setPen(pen);
     // drawText already cuts a text that overflows its layout box at that
     // box, so a clip of our own only counts where the layout box reaches
     // outside the clip; skipping it elsewhere spares a PDF a clip path and
     // a saved and restored state for every text.
-    const QTextOption option = MemoTextLayout::option(text.horizontalAlignment, text.verticalAlignment, text.wrap);
-    if (text.clip.contains(text.rect)) {
-        painter.drawText(text.rect, text.text, option);
+    const QTextOption option = MemoTextLayout::option(style.horizontalAlignment, style.verticalAlignment, style.wrap);
+    const QRectF rect = text.rect;
+    const QRectF clip = text.clip;
+    if (clip.contains(rect)) {
+        painter.drawText(rect, text.text, option);
         return;
     }
     painter.save();
     // A clip the caller set (a preview's exposed area) still holds.
-    painter.setClipRect(text.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.drawText(text.rect, text.text, option);
+    painter.setClipRect(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.drawText(rect, text.text, option);
     painter.restore();
 }
 

@@ -312,7 +312,7 @@ void PreviewPageView::paintHighlights(QPainter &painter, qsizetype page)
             continue;
         const PreparedText &text = texts.at(match.text);
         const bool chosen = i == m_chosenHighlight;
-        const QRectF box = text.clip.isNull() ? text.rect : text.rect.intersected(text.clip);
+        const QRectF box = text.clip.isNull() ? text.rect.toRectF() : text.rect.toRectF().intersected(text.clip);
         painter.fillRect(box, chosen ? QColor(0xff, 0xa8, 0x3a) : QColor(0xff, 0xee, 0x70));
     }
     painter.restore();

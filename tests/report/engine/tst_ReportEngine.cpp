@@ -235,14 +235,14 @@ void TestReportEngine::stretchedMemoPushesNextBand()
 
     QCOMPARE(page.bands.size(), 2);
     const PreparedBand row = page.bands.at(0);
-    const QFont font = page.texts.at(0).font;
+    const QFont font = page.texts.at(0).style->font;
     const double wrapped = QFontMetricsF(font).boundingRect(QRectF(0, 0, 96, 1e6), Qt::TextWordWrap, note).height();
     QVERIFY2(wrapped > 2 * QFontMetricsF(font).lineSpacing(), "the note wraps to three lines or more");
     // Room for every line as painted, measured with a little width to spare.
     QVERIFY2(row.height >= wrapped + 2, qPrintable(QString::number(row.height)));
     QVERIFY2(row.height <= wrapped + 2 + QFontMetricsF(font).lineSpacing() + 1, qPrintable(QString::number(row.height)));
     QCOMPARE(page.bands.at(1).top, row.top + row.height);
-    QCOMPARE(page.texts.at(0).clip, QRectF(page.margins.left(), row.top, 100, row.height));
+    QCOMPARE(page.texts.at(0).clip.toRectF(), QRectF(page.margins.left(), row.top, 100, row.height));
     QCOMPARE(page.texts.at(1).clip.height(),
              row.height); // a MaxHeight memo follows the band
     QCOMPARE(page.texts.at(2).text, u"son"_s);
@@ -272,7 +272,7 @@ void TestReportEngine::memoThatDoesNotStretchClipsItsText()
     const PreparedPage page = ReportEngine::prepare(builder.build(), context).pages.value(0);
 
     const double top = page.margins.top();
-    QCOMPARE(page.texts.at(0).clip, QRectF(page.margins.left(), top, 60, 20));
+    QCOMPARE(page.texts.at(0).clip.toRectF(), QRectF(page.margins.left(), top, 60, 20));
     QVERIFY(page.texts.at(0).clip.contains(page.texts.at(0).rect));
     QCOMPARE(page.bands.at(1).top, top + 20);
 }
@@ -307,10 +307,10 @@ void TestReportEngine::shapesAndPicturesInPageCoordinates()
 
     const QPointF corner(page.margins.left(), page.margins.top());
     QCOMPARE(page.rectangles.size(), 1);
-    QCOMPARE(page.rectangles.at(0).rect, QRectF(corner + QPointF(10, 5), QSizeF(100, 20)));
-    QCOMPARE(page.rectangles.at(0).fill, QColor(Qt::yellow));
-    QCOMPARE(page.rectangles.at(0).frameLines, ReportFrame::Left | ReportFrame::Bottom);
-    QCOMPARE(page.rectangles.at(0).frameWidth, 2.0);
+    QCOMPARE(page.rectangles.at(0).rect.toRectF(), QRectF(corner + QPointF(10, 5), QSizeF(100, 20)));
+    QCOMPARE(page.rectangles.at(0).style->fill, QColor(Qt::yellow));
+    QCOMPARE(page.rectangles.at(0).style->frameLines, ReportFrame::Left | ReportFrame::Bottom);
+    QCOMPARE(page.rectangles.at(0).style->frameWidth, 2.0);
     QCOMPARE(page.lines.size(), 1);
     QCOMPARE(page.lines.at(0).from, corner + QPointF(0, 30));
     QCOMPARE(page.lines.at(0).to, corner + QPointF(200, 30));
@@ -451,8 +451,8 @@ void TestReportEngine::totalsOverAnUnknownBandAreRefused()
 }
 
 // A long list keeps thousands of copies of a column's few values (a
-// currency, a state, a due date): each value's characters are held once, in
-// one font.
+// currency, a state, a due date): each value's characters are held once, and
+// every text and frame of a column shares one style.
 void TestReportEngine::repeatedValuesShareTheirCharacters()
 {
     ReportBuilder builder;
@@ -476,7 +476,11 @@ void TestReportEngine::repeatedValuesShareTheirCharacters()
     QVERIFY(texts.at(4).text.constData() != texts.at(0).text.constData());
     QCOMPARE(texts.at(4).text, u"Ödenmedi"_s);
     QCOMPARE(texts.at(3).text.constData(), texts.at(1).text.constData());
-    QVERIFY(texts.at(0).font == texts.at(2).font);
+    for (int row = 1; row < 5; ++row) {
+        QCOMPARE(texts.at(2 * row).style.data(), texts.at(0).style.data());
+        QCOMPARE(texts.at(2 * row + 1).style.data(), texts.at(1).style.data());
+    }
+    QVERIFY(texts.at(0).style.data() != texts.at(1).style.data());
 }
 
 QTEST_MAIN(TestReportEngine)

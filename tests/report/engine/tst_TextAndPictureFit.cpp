@@ -95,11 +95,11 @@ void TestTextAndPictureFit::textIsFittedOrReported()
     const PreparedText &printed = report.pages.value(0).texts.value(0);
     QCOMPARE(printed.text, text);
     if (expectedSize == 0)
-        QVERIFY2(printed.font.pixelSize() < 13 && printed.font.pixelSize() >= 8,
-                 qPrintable(QString::number(printed.font.pixelSize())));
+        QVERIFY2(printed.style->font.pixelSize() < 13 && printed.style->font.pixelSize() >= 8,
+                 qPrintable(QString::number(printed.style->font.pixelSize())));
     else
-        QCOMPARE(printed.font.pixelSize(), expectedSize);
-    QCOMPARE(printed.wrap, wordBreak ? TextWrap::WordsOrAnywhere : TextWrap::Words);
+        QCOMPARE(printed.style->font.pixelSize(), expectedSize);
+    QCOMPARE(printed.style->wrap, wordBreak ? TextWrap::WordsOrAnywhere : TextWrap::Words);
     QCOMPARE(report.overflows.size(), reported ? 1 : 0);
     if (reported) {
         QCOMPARE(report.overflows.first().band, u"Title"_s);
@@ -108,7 +108,7 @@ void TestTextAndPictureFit::textIsFittedOrReported()
         return;
     }
     // What is said to fit does fit, as the painter lays it out.
-    const QSizeF size = MemoTextLayout::size(printed.font, text, printed.rect.width(), printed.wrap);
+    const QSizeF size = MemoTextLayout::size(printed.style->font, text, printed.rect.width(), printed.style->wrap);
     QVERIFY2(size.width() <= printed.rect.width(), qPrintable(QString::number(size.width())));
     QVERIFY2(size.height() <= printed.clip.height(), qPrintable(QString::number(size.height())));
 }
@@ -220,14 +220,14 @@ void TestTextAndPictureFit::bandTallerThanAPageGoesOnOverThePages()
         const double bodyBottom = page.size.height() - page.margins.bottom();
         for (const PreparedText &piece : page.texts) {
             QVERIFY2(piece.clip.bottom() <= bodyBottom + 0.01, qPrintable(piece.text));
-            const QSizeF size = MemoTextLayout::size(piece.font, piece.text, piece.rect.width(), piece.wrap);
+            const QSizeF size = MemoTextLayout::size(piece.style->font, piece.text, piece.rect.width(), piece.style->wrap);
             QVERIFY2(size.height() <= piece.clip.height(), qPrintable(piece.text));
             if (piece.text != u"SÖZLEŞME"_s)
                 printed.append(piece.text.simplified());
         }
         for (const PreparedRectangle &frame : page.rectangles) {
-            frameTops += (frame.frameLines & ReportFrame::Top) ? 1 : 0;
-            frameBottoms += (frame.frameLines & ReportFrame::Bottom) ? 1 : 0;
+            frameTops += (frame.style->frameLines & ReportFrame::Top) ? 1 : 0;
+            frameBottoms += (frame.style->frameLines & ReportFrame::Bottom) ? 1 : 0;
         }
     }
     QCOMPARE(printed.join(u' '), paragraph);

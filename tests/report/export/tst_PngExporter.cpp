@@ -100,8 +100,8 @@ void TestPngExporter::ruleAndTextOnWhite()
     QCOMPARE(image.pixelColor((ruleMiddle + QPointF(0, 6 * scale)).toPoint()), QColor(Qt::white));
 
     QCOMPARE(page.texts.first().text, ExportFixture::turkishText);
-    QVERIFY(hasDark(image, QRectF(page.texts.first().clip.topLeft() * scale,
-                                  page.texts.first().clip.size() * scale).toAlignedRect()));
+    QVERIFY(hasDark(image, QRectF(page.texts.first().clip.toRectF().topLeft() * scale,
+                                  page.texts.first().clip.toRectF().size() * scale).toAlignedRect()));
 
     // The margins hold nothing.
     const QRect margin(0, 0, qFloor(page.margins.left() * scale) - 1, image.height());

@@ -55,8 +55,9 @@ PreparedText memoText(const QString &text, const QRectF &box, int pixelSize, Hor
 {
     QFont font(u"Liberation Sans"_s);
     font.setPixelSize(pixelSize);
-    return {text, box.adjusted(2, 1, -2, -1), box, font, QColor(Qt::black), horizontal, vertical,
-            wordWrap ? TextWrap::Words : TextWrap::None};
+    return {text, box.adjusted(2, 1, -2, -1), box,
+            SharedTextStyle(new PreparedTextStyle(font, QColor(Qt::black), horizontal, vertical,
+                                                  wordWrap ? TextWrap::Words : TextWrap::None))};
 }
 
 // Dark pixels outside `clip`, and whether any dark pixel is inside it.
@@ -93,8 +94,9 @@ void TestPreparedPagePainter::filledRectangleWithItsFrameEdges()
     QFETCH(double, scale);
     PreparedPage page;
     page.size = pageSize;
-    page.rectangles.append({QRectF(20, 20, 100, 60), QColor(Qt::yellow), ReportFrame::Left | ReportFrame::Bottom, 4.0,
-                            QColor(Qt::blue)});
+    page.rectangles.append({QRectF(20, 20, 100, 60),
+                            SharedBoxStyle(new PreparedBoxStyle(QColor(Qt::yellow), ReportFrame::Left | ReportFrame::Bottom,
+                                                                4.0, QColor(Qt::blue)))});
 
     const QImage image = painted(page, scale);
 
@@ -126,8 +128,9 @@ void TestPreparedPagePainter::textStaysInsideItsClip()
     font.setPixelSize(30);
     PreparedPage page;
     page.size = pageSize;
-    page.texts.append({u"ŞÇĞÜ WWWW MMMM ŞŞŞŞ ĞĞĞĞ WWWW"_s, QRectF(20, 20, 160, 90), clip, font, QColor(Qt::black),
-                       HorizontalAlignment::Left, VerticalAlignment::Top, TextWrap::Words});
+    page.texts.append({u"ŞÇĞÜ WWWW MMMM ŞŞŞŞ ĞĞĞĞ WWWW"_s, QRectF(20, 20, 160, 90), clip,
+                       SharedTextStyle(new PreparedTextStyle(font, QColor(Qt::black), HorizontalAlignment::Left,
+                                                             VerticalAlignment::Top, TextWrap::Words))});
 
     const QImage image = painted(page, 1.0);
 
@@ -169,7 +172,7 @@ void TestPreparedPagePainter::overflowingLineIsClipped()
     QFETCH(int, pixelSize);
     QFETCH(int, vertical);
     QFETCH(bool, wordWrap);
-    const QRectF box(40, 40, 4 + QFontMetricsF(memoText({}, {}, pixelSize, {}, {}, true).font).horizontalAdvance(
+    const QRectF box(40, 40, 4 + QFontMetricsF(memoText({}, {}, pixelSize, {}, {}, true).style->font).horizontalAdvance(
                                      u"MMMMM"_s),
                      18);
     PreparedPage page;
@@ -222,9 +225,10 @@ void TestPreparedPagePainter::fittingTextLooksAsWhenClipped()
         for (const PreparedText &text : page.texts) {
             painter.save();
             painter.setClipRect(text.clip);
-            painter.setFont(text.font);
-            painter.setPen(text.color);
-            painter.drawText(text.rect, int(flags) | (text.wrap != TextWrap::None ? Qt::TextWordWrap : 0), text.text);
+            painter.setFont(text.style->font);
+            painter.setPen(text.style->color);
+            painter.drawText(text.rect, int(flags) | (text.style->wrap != TextWrap::None ? Qt::TextWordWrap : 0),
+                             text.text);
             painter.restore();
         }
     }

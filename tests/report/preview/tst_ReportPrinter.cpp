@@ -152,7 +152,7 @@ void TestReportPrinter::eachPageKeepsItsSizeAndOrientation()
         text.text = u"Köşe"_s;
         text.rect = QRectF(40, 40, 200, 30);
         text.clip = text.rect;
-        text.color = Qt::black;
+        text.restyle([](PreparedTextStyle &style) { style.color = Qt::black; });
         page.texts.append(text);
         report.pages.append(page);
     }
