@@ -42,6 +42,24 @@ private slots:
 
 namespace {
 
+// A prepared page keeps its positions in single precision: to a hundredth
+// of a unit.
+bool samePlace(double prepared, double expected)
+{
+    return qAbs(prepared - expected) < 0.01;
+}
+
+bool samePlace(const QRectF &prepared, const QRectF &expected)
+{
+    return samePlace(prepared.left(), expected.left()) && samePlace(prepared.top(), expected.top())
+           && samePlace(prepared.right(), expected.right()) && samePlace(prepared.bottom(), expected.bottom());
+}
+
+QString placeText(const QRectF &rect)
+{
+    return u"%1,%2 %3x%4"_s.arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
+}
+
 ReportMemoryDataSource numberedRows(const QString &name, int count)
 {
     ReportMemoryDataSource rows(name, {u"NAME"_s});
@@ -242,11 +260,12 @@ void TestReportEngine::stretchedMemoPushesNextBand()
     QVERIFY2(row.height >= wrapped + 2, qPrintable(QString::number(row.height)));
     QVERIFY2(row.height <= wrapped + 2 + QFontMetricsF(font).lineSpacing() + 1, qPrintable(QString::number(row.height)));
     QCOMPARE(page.bands.at(1).top, row.top + row.height);
-    QCOMPARE(page.texts.at(0).clip.toRectF(), QRectF(page.margins.left(), row.top, 100, row.height));
+    const QRectF noteClip = page.texts.at(0).clip;
+    QVERIFY2(samePlace(noteClip, QRectF(page.margins.left(), row.top, 100, row.height)), qPrintable(placeText(noteClip)));
     QCOMPARE(page.texts.at(1).clip.height(),
              row.height); // a MaxHeight memo follows the band
     QCOMPARE(page.texts.at(2).text, u"son"_s);
-    QCOMPARE(page.texts.at(2).clip.top(), row.top + row.height);
+    QVERIFY(samePlace(page.texts.at(2).clip.top(), row.top + row.height));
 }
 
 void TestReportEngine::memoThatDoesNotStretchClipsItsText_data()
@@ -272,8 +291,9 @@ void TestReportEngine::memoThatDoesNotStretchClipsItsText()
     const PreparedPage page = ReportEngine::prepare(builder.build(), context).pages.value(0);
 
     const double top = page.margins.top();
-    QCOMPARE(page.texts.at(0).clip.toRectF(), QRectF(page.margins.left(), top, 60, 20));
-    QVERIFY(page.texts.at(0).clip.contains(page.texts.at(0).rect));
+    const QRectF clip = page.texts.at(0).clip;
+    QVERIFY2(samePlace(clip, QRectF(page.margins.left(), top, 60, 20)), qPrintable(placeText(clip)));
+    QVERIFY(clip.contains(page.texts.at(0).rect));
     QCOMPARE(page.bands.at(1).top, top + 20);
 }
 
@@ -307,7 +327,8 @@ void TestReportEngine::shapesAndPicturesInPageCoordinates()
 
     const QPointF corner(page.margins.left(), page.margins.top());
     QCOMPARE(page.rectangles.size(), 1);
-    QCOMPARE(page.rectangles.at(0).rect.toRectF(), QRectF(corner + QPointF(10, 5), QSizeF(100, 20)));
+    const QRectF box = page.rectangles.at(0).rect;
+    QVERIFY2(samePlace(box, QRectF(corner + QPointF(10, 5), QSizeF(100, 20))), qPrintable(placeText(box)));
     QCOMPARE(page.rectangles.at(0).style->fill, QColor(Qt::yellow));
     QCOMPARE(page.rectangles.at(0).style->frameLines, ReportFrame::Left | ReportFrame::Bottom);
     QCOMPARE(page.rectangles.at(0).style->frameWidth, 2.0);
