@@ -11,6 +11,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,6 +28,23 @@ QPageLayout layoutOf(const PreparedPage &page)
                        QPageLayout::Portrait, QMarginsF());
 }
 
+// The writer allocates and frees the same large blocks for every page: the
+// page's content, the compressor's state and its output. The C library
+// hands blocks that large back to the kernel as soon as they are freed, so
+// each page paid again for fresh zeroed memory, about a quarter of the
+// time a page took. Kept in the heap, the next page reuses them; the heap
+// keeps at most 64 MB it does not use.
+void keepLargeBlocksInTheHeap()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+#endif
+}
+
 } // namespace
 
 void PdfExporter::write(const PreparedReport &report, const QString &fileName)
@@ -33,6 +55,7 @@ void PdfExporter::write(const PreparedReport &report, const QString &fileName)
     if (!file.open(QIODevice::WriteOnly))
         throw ReportExportError(fileName, u"PDF dosyası açılamadı (%1)"_s.arg(file.errorString()));
 
+    keepLargeBlocksInTheHeap();
     QPdfWriter writer(&file);
     writer.setResolution(dotsPerInch);
     writer.setCreator(u"Senet"_s);
