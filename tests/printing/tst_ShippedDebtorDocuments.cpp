@@ -282,6 +282,8 @@ private slots:
     void printsWhatTheDocumentIsFor();
     void lettersSpellTheBalanceAsTheProgramDoes_data();
     void lettersSpellTheBalanceAsTheProgramDoes();
+    void untitledCompanySignsWithItsCode_data() { documents(); }
+    void untitledCompanySignsWithItsCode();
 
 private:
     void documents();
@@ -484,6 +486,28 @@ void TestShippedDebtorDocuments::printsWhatTheDocumentIsFor_data()
                                                    u"ALACAKLI"_s, u"Saygılarımızla"_s}
                                        + overdueLetter)
                                    << notOverdue;
+}
+
+// A company whose title is not filled in yet still heads and signs its
+// documents: with its code, as the lists do.
+void TestShippedDebtorDocuments::untitledCompanySignsWithItsCode()
+{
+    QFETCH(QString, file);
+    DebtorDocumentsFixture &fixture = *m_ordinary;
+    const auto setTitle = [&fixture](const QVariant &title) {
+        fb::Query update(fixture.registry.IBTransaction);
+        update.setSql(u"UPDATE FIRMA_TANIM SET UNVANI = :unvani WHERE ID = 1"_s);
+        update.setParam(u"unvani"_s, title);
+        update.exec();
+        fixture.registry.Tbl_Firmalar.close();
+        fixture.registry.Tbl_Firmalar.open();
+    };
+    setTitle(QVariant());
+    const QString printed = pdfText(print(Sample::Ordinary, file, 1, u"T0002"_s), fixture.programDir.path());
+    setTitle(DebtorDocumentsFixture::companyTitle(Sample::Ordinary));
+    if (printed.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(printed.contains(u"DEMO"_s), qPrintable(printed));
 }
 
 // Read back from the PDF: the amounts in digits and words, the dates, the
