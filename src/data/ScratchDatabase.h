@@ -3,7 +3,8 @@
 #include "fb/ConnectionParams.h"
 
 // A database file made for a moment, deleted when this goes out of scope
-// unless kept: also when it was only begun by a restore that failed.
+// unless kept: also when it was only begun by a restore that failed. On a
+// server that still holds it, the drop is tried again for a few seconds.
 class ScratchDatabase
 {
 public:

@@ -7,6 +7,7 @@
 #include "data/DatabaseKind.h"
 #include "data/DatabaseRestore.h"
 #include "data/Installation.h"
+#include "data/ScratchDatabase.h"
 #include "data/SetupError.h"
 #include "data/TableRowCounts.h"
 #include "fb/BackupRun.h"
@@ -16,8 +17,14 @@
 #include "settings/DatabasePaths.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +44,7 @@ private slots:
     void cancelledBackupLeavesNothing();
     void cancelledRestoreLeavesNoScratchDatabase();
     void backupChangedAfterItsCheckIsRefused();
+    void scratchDatabaseHeldAMomentIsStillDropped();
 
 private:
     fb::ConnectionParams served(const QString &localPath) const { return {m_server + u':' + localPath, m_user, m_password}; }
@@ -267,6 +275,38 @@ void tst_server_backup::backupChangedAfterItsCheckIsRefused()
     QVERIFY_THROWS_EXCEPTION(SetupError, restore.putInPlace());
     QCOMPARE(debtors(company), before);
     QCOMPARE(QDir(m_folder).entryList({u"2026_11_00_00_eski*"_s}, QDir::Files), QStringList());
+}
+
+// While the server restores, the database it makes is shut to everyone
+// else, and it may still be so for a moment after the desk has heard that
+// the restore failed. The drop waits for it rather than leave the file:
+// here a database in single-user shutdown is held by one connection for a
+// moment, as the restore holds its own.
+void tst_server_backup::scratchDatabaseHeldAMomentIsStillDropped()
+{
+    const QString gfix = QStandardPaths::findExecutable(u"gfix"_s);
+    if (gfix.isEmpty())
+        QSKIP("gfix (firebird3.0-utils) is not installed");
+    const QString scratch = companyCopy(u"gecici_geri_yukleme.Fdb"_s);
+    QVERIFY(!scratch.isEmpty());
+    const fb::ConnectionParams params = served(scratch);
+    QCOMPARE(QProcess::execute(gfix, {u"-shut"_s, u"single"_s, u"-force"_s, u"0"_s, u"-user"_s, m_user,
+                                      u"-password"_s, m_password, params.path}),
+             0);
+    std::atomic_bool attached = false;
+    std::unique_ptr<QThread> holder(QThread::create([params, &attached] {
+        fb::Database holding;
+        holding.setParams(params);
+        holding.open();
+        attached = true;
+        QThread::msleep(700);
+        holding.close();
+    }));
+    holder->start();
+    QTRY_VERIFY(attached.load());
+    { ScratchDatabase dropped(params); }
+    holder->wait();
+    QVERIFY(!QFile::exists(scratch));
 }
 
 QTEST_GUILESS_MAIN(tst_server_backup)
