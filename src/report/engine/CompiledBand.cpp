@@ -28,7 +28,8 @@ SharedBoxStyle boxStyleOf(const ReportObject &object)
     const QColor fill = object.fillColor.toColor();
     if (!fill.isValid() && object.frame.lines == 0)
         return {};
-    return SharedBoxStyle(new PreparedBoxStyle(fill, object.frame.lines, object.frame.width, object.frame.color.toColor()));
+    return SharedBoxStyle(
+        new PreparedBoxStyle(fill, object.frame.lines, object.frame.width, object.frame.color.toColor()));
 }
 
 } // namespace
