@@ -261,7 +261,8 @@ void TestReportEngine::stretchedMemoPushesNextBand()
     QVERIFY2(row.height <= wrapped + 2 + QFontMetricsF(font).lineSpacing() + 1, qPrintable(QString::number(row.height)));
     QCOMPARE(page.bands.at(1).top, row.top + row.height);
     const QRectF noteClip = page.texts.at(0).clip;
-    QVERIFY2(samePlace(noteClip, QRectF(page.margins.left(), row.top, 100, row.height)), qPrintable(placeText(noteClip)));
+    QVERIFY2(samePlace(noteClip, QRectF(page.margins.left(), row.top, 100, row.height)),
+             qPrintable(placeText(noteClip)));
     QCOMPARE(page.texts.at(1).clip.height(),
              row.height); // a MaxHeight memo follows the band
     QCOMPARE(page.texts.at(2).text, u"son"_s);

@@ -220,7 +220,8 @@ void TestTextAndPictureFit::bandTallerThanAPageGoesOnOverThePages()
         const double bodyBottom = page.size.height() - page.margins.bottom();
         for (const PreparedText &piece : page.texts) {
             QVERIFY2(piece.clip.bottom() <= bodyBottom + 0.01, qPrintable(piece.text));
-            const QSizeF size = MemoTextLayout::size(piece.style->font, piece.text, piece.rect.width(), piece.style->wrap);
+            const QSizeF size =
+                MemoTextLayout::size(piece.style->font, piece.text, piece.rect.width(), piece.style->wrap);
             QVERIFY2(size.height() <= piece.clip.height(), qPrintable(piece.text));
             if (piece.text != u"SÖZLEŞME"_s)
                 printed.append(piece.text.simplified());

@@ -94,9 +94,9 @@ void TestPreparedPagePainter::filledRectangleWithItsFrameEdges()
     QFETCH(double, scale);
     PreparedPage page;
     page.size = pageSize;
-    page.rectangles.append({QRectF(20, 20, 100, 60),
-                            SharedBoxStyle(new PreparedBoxStyle(QColor(Qt::yellow), ReportFrame::Left | ReportFrame::Bottom,
-                                                                4.0, QColor(Qt::blue)))});
+    const int leftAndBottom = ReportFrame::Left | ReportFrame::Bottom;
+    const SharedBoxStyle style(new PreparedBoxStyle(QColor(Qt::yellow), leftAndBottom, 4.0, QColor(Qt::blue)));
+    page.rectangles.append({QRectF(20, 20, 100, 60), style});
 
     const QImage image = painted(page, scale);
 
