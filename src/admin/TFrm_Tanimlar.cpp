@@ -23,11 +23,17 @@ const QString takipNoField = u"TAKIP_NO"_s;
 const QString tahsilatNoField = u"TAHSILAT_NO"_s;
 const QString paraBirimiField = u"PARA_BIRIMI"_s;
 
+QString counterCaption(const QString &column)
+{
+    return column == takipNoField ? u"Senet Takip No"_s : u"Tahsilat No"_s;
+}
+
 } // namespace
 
 TFrm_Tanimlar::TFrm_Tanimlar(TFrm_DataModule &data, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_data(data)
+    , m_definitions(data.Tbl_Tanimlar)
 {
     setWindowTitle(u"Genel Tanımlar"_s);
     auto *form = new QFormLayout;
@@ -75,17 +81,21 @@ QLineEdit *TFrm_Tanimlar::addField(const QString &field)
     return line;
 }
 
+// Another desk may have numbered notes since the dataset was last read, so
+// the window starts from the row as it stands now.
 void TFrm_Tanimlar::showDefinitions()
 {
-    fb::Dataset &tanimlar = m_data.Tbl_Tanimlar;
-    tanimlar.open();
+    const GeneralDefinitions::Values values = m_definitions.read();
+    const fb::Dataset &tanimlar = m_data.Tbl_Tanimlar;
     for (QLineEdit *line : {m_takipNo, m_tahsilatNo, m_paraBirimi}) {
         const int field = tanimlar.fieldIndex(line->objectName());
         // A longer text would fail at the post with a truncation error.
         if (field >= 0 && tanimlar.fields().at(field).charLength > 0)
             line->setMaxLength(tanimlar.fields().at(field).charLength);
-        line->setText(tanimlar.isEmpty() ? QString() : tanimlar.text(line->objectName()));
     }
+    m_takipNo->setText(values.takipNo);
+    m_tahsilatNo->setText(values.tahsilatNo);
+    m_paraBirimi->setText(values.paraBirimi);
 }
 
 void TFrm_Tanimlar::kaydet()
@@ -99,37 +109,19 @@ void TFrm_Tanimlar::kaydet()
                              QMessageBox::Critical);
         return;
     }
+    QList<GeneralDefinitions::KeptCounter> kept;
     try {
-        storeDefinitions();
+        kept = m_definitions.save({m_takipNo->text(), m_tahsilatNo->text(), m_paraBirimi->text()});
     } catch (const fb::Error &error) {
         AdminMessages::databaseError(this, error);
         return;
     }
+    for (const GeneralDefinitions::KeptCounter &counter : std::as_const(kept))
+        AdminMessages::warning(this, u"\"%1\" bu pencere açıldıktan sonra başka bir bilgisayarda ilerletildi; "
+                                     "numaralar tekrarlanmasın diye girdiğiniz değer kaydedilmedi ve sayaç %2 "
+                                     "olarak kaldı."_s
+                                         .arg(counterCaption(counter.column), counter.value));
     accept();
-}
-
-void TFrm_Tanimlar::storeDefinitions()
-{
-    fb::Dataset &tanimlar = m_data.Tbl_Tanimlar;
-    if (tanimlar.isEmpty())
-        tanimlar.append();
-    else
-        tanimlar.edit();
-    for (QLineEdit *line : {m_takipNo, m_tahsilatNo, m_paraBirimi}) {
-        // An emptied counter starts again from "000000" at the next number.
-        const QString text = line->text();
-        tanimlar.setValue(line->objectName(), text.isEmpty() ? QVariant() : QVariant(text));
-    }
-    try {
-        tanimlar.post();
-        m_data.Tr_Tanim.commitRetaining();
-    } catch (const fb::Error &) {
-        if (tanimlar.state() == fb::Dataset::State::Edit || tanimlar.state() == fb::Dataset::State::Insert)
-            tanimlar.cancel();
-        throw;
-    }
-    tanimlar.close();
-    tanimlar.open();
 }
 
 void TFrm_Tanimlar::vazgec()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/GeneralDefinitions.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -10,7 +12,9 @@ class TFrm_DataModule;
 // "Genel Tanımlar": the company's two counters and default currency, and
 // whether the due-notes list opens after login. A counter typed here is the
 // last number issued: the next note or collection gets the number after it,
-// so typing "T-0000" sets the pattern of the numbers to come.
+// so typing "T-0000" sets the pattern of the numbers to come. A counter
+// another desk moves on while the window is open is kept (the user is told),
+// so that no number is issued twice.
 class TFrm_Tanimlar : public QDialog
 {
     Q_OBJECT
@@ -34,9 +38,9 @@ private:
     void showDefinitions();
     void kaydet();
     void vazgec();
-    void storeDefinitions();
 
     TFrm_DataModule &m_data;
+    GeneralDefinitions m_definitions;
     QLineEdit *m_takipNo = nullptr;
     QLineEdit *m_tahsilatNo = nullptr;
     QLineEdit *m_paraBirimi = nullptr;

@@ -48,7 +48,7 @@ void FisNoCounters::writeBack(int selector)
     const QString number = *m_pending[selector - 1];
     m_tanimlar.open();
     try {
-        lockAndReread(column);
+        lockAndReread();
         if (mayStore(selector, number))
             store(column, number);
     } catch (...) {
@@ -66,7 +66,7 @@ void FisNoCounters::initialiseWhenNull(const QString &column)
         return;
     try {
         if (!m_tanimlar.isEmpty())
-            lockAndReread(column); // another desk may have started the counter since
+            lockAndReread(); // another desk may have started the counter since
         if (m_tanimlar.isEmpty() || m_tanimlar.isNull(column))
             store(column, u"000000"_s); // an empty table gets its row here
     } catch (...) {
@@ -79,16 +79,21 @@ void FisNoCounters::initialiseWhenNull(const QString &column)
 bool FisNoCounters::mayStore(int selector, const QString &number) const
 {
     const QString column = counterColumn(selector);
-    if (m_tanimlar.isEmpty() || m_tanimlar.isNull(column))
-        return true;
-    const QString stored = m_tanimlar.text(column);
-    return stored == m_read[selector - 1] || isFisNoBeyond(number, stored);
+    std::optional<QString> stored;
+    if (!m_tanimlar.isEmpty() && !m_tanimlar.isNull(column))
+        stored = m_tanimlar.text(column);
+    return mayReplace(m_read[selector - 1], number, stored);
 }
 
-void FisNoCounters::lockAndReread(const QString &column)
+bool FisNoCounters::mayReplace(const QString &read, const QString &number, const std::optional<QString> &stored)
+{
+    return !stored || *stored == read || isFisNoBeyond(number, *stored);
+}
+
+void FisNoCounters::lockAndReread()
 {
     fb::Query lock(m_tanimlar.transaction());
-    lock.setSql(u"UPDATE TANIMLAR SET "_s + column + u" = "_s + column);
+    lock.setSql(u"UPDATE TANIMLAR SET TAKIP_NO = TAKIP_NO"_s);
     lock.exec();
     m_tanimlar.close();
     m_tanimlar.open();

@@ -40,15 +40,23 @@ public:
     // Nothing happens when no number of that counter was proposed.
     void writeBack(int selector);
 
+    // The rule of every write of a counter: `number` may replace the counter
+    // now holding `stored` (none: null) when the counter still holds `read`,
+    // what the writer read before the user saw it, or when `number` lies
+    // beyond it. A counter another desk has moved on is kept otherwise.
+    static bool mayReplace(const QString &read, const QString &number, const std::optional<QString> &stored);
+
+    // For a writer of several columns of the row: locks the counter rows in
+    // the counters' transaction, so that no other desk changes them until its
+    // next commit or releaseLock(), and reads them again.
+    void lockAndReread();
+    void releaseLock(); // rolls back the counters' transaction
+
 private:
     static bool isCounter(int selector) { return selector == TakipNo || selector == TahsilatNo; }
     void initialiseWhenNull(const QString &column);
     bool mayStore(int selector, const QString &number) const;
-    // Locks the counter rows in the counters' transaction, so that no other
-    // desk changes them until the next commit, and reads them again.
-    void lockAndReread(const QString &column);
     void store(const QString &column, const QString &number);
-    void releaseLock(); // rolls back the counters' transaction
 
     fb::Dataset &m_tanimlar;
     std::array<std::optional<QString>, 2> m_pending; // indexed by selector - 1

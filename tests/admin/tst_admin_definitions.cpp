@@ -68,6 +68,8 @@ private slots:
     void dueListSettingFollowsKaydetOnly_data();
     void dueListSettingFollowsKaydetOnly();
     void unwritableSettingSavesNoCounter();
+    void counterMovedOnElsewhereIsKept_data();
+    void counterMovedOnElsewhereIsKept();
 
     void firstUseStoresBoxOnEveryClose_data();
     void firstUseStoresBoxOnEveryClose();
@@ -158,6 +160,59 @@ void TstAdminDefinitions::unwritableSettingSavesNoCounter()
     QCOMPARE(messages.requests().size(), 1);
     QVERIFY(window.isVisible());
     QVERIFY(company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).toString() != u"000500"_s);
+}
+
+void TstAdminDefinitions::counterMovedOnElsewhereIsKept_data()
+{
+    QTest::addColumn<QString>("typed");      // into "Senet Takip No :"; empty: left as shown
+    QTest::addColumn<QString>("otherDesk");  // TAKIP_NO another desk stores while the window is open; empty: none
+    QTest::addColumn<QString>("stored");     // TAKIP_NO afterwards
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("typed, moved on elsewhere") << u"000011"_s << u"000013"_s << u"000013"_s << true;
+    QTest::newRow("typed other pattern, moved on elsewhere") << u"T-0000"_s << u"000013"_s << u"000013"_s << true;
+    QTest::newRow("typed beyond the other desk") << u"000500"_s << u"000013"_s << u"000500"_s << false;
+    QTest::newRow("left as shown, moved on elsewhere") << QString() << u"000013"_s << u"000013"_s << false;
+    QTest::newRow("typed, nobody else") << u"000011"_s << QString() << u"000011"_s << false;
+}
+
+void TstAdminDefinitions::counterMovedOnElsewhereIsKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, otherDesk);
+    QFETCH(QString, stored);
+    QFETCH(bool, told);
+    ProgramDir program;
+    SeededCompany company;
+    // The register has read the counters; another desk moves one on before
+    // the window opens, which shows it as it stands.
+    company.module->Tbl_Tanimlar.close();
+    company.module->Tbl_Tanimlar.open();
+    company.execCommitted(u"UPDATE TANIMLAR SET TAKIP_NO = '000010', TAHSILAT_NO = 'A005'"_s);
+    TFrm_Tanimlar window(*company.module);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.takipNo()->text(), u"000010"_s);
+
+    if (!typed.isEmpty())
+        retype(window.takipNo(), typed);
+    retype(window.paraBirimi(), u"USD"_s);
+    if (!otherDesk.isEmpty())
+        company.execCommitted(u"UPDATE TANIMLAR SET TAKIP_NO = '"_s + otherDesk + u"'"_s);
+    ScopedMessageResponder messages;
+    QTest::mouseClick(window.kaydetButton(), Qt::LeftButton);
+
+    QVERIFY(!window.isVisible());
+    QCOMPARE(company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).toString(), stored);
+    QCOMPARE(company.committed(u"SELECT TAHSILAT_NO FROM TANIMLAR"_s).toString(), u"A005"_s);
+    QCOMPARE(company.committed(u"SELECT PARA_BIRIMI FROM TANIMLAR"_s).toString(), u"USD"_s);
+    QCOMPARE(company.module->Tbl_Tanimlar.text(u"TAKIP_NO"_s), stored);
+    QCOMPARE(messages.requests().size(), told ? 1 : 0);
+    if (told) {
+        const QString text = messages.requests().first().text;
+        QVERIFY2(text.contains(u"Senet Takip No"_s) && text.contains(otherDesk), qPrintable(text));
+        QCOMPARE(messages.requests().first().caption, u"Uyarı"_s);
+    }
 }
 
 void TstAdminDefinitions::firstUseStoresBoxOnEveryClose_data()

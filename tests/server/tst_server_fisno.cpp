@@ -3,6 +3,7 @@
 // transaction.
 
 #include "data/FisNoCounters.h"
+#include "data/GeneralDefinitions.h"
 #include "data/Installation.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Query.h"
@@ -25,6 +26,8 @@ private slots:
     void lateSaveDoesNotMoveTheCounterBack();
     void abandonedFirstProposalLeavesTheCounterFreeForTheOtherDesk();
     void interleavedSavesKeepTheHighestNumber();
+    void definitionsKeepACounterNumberedMeanwhile_data();
+    void definitionsKeepACounterNumberedMeanwhile();
 
 private:
     std::unique_ptr<TFrm_DataModule> openDesk() const;
@@ -124,6 +127,45 @@ void tst_server_fisno::interleavedSavesKeepTheHighestNumber()
     first->writeBackFisNo(FisNoCounters::TakipNo);
 
     QCOMPARE(committedTakipNo(), u"000003"_s);
+}
+
+void tst_server_fisno::definitionsKeepACounterNumberedMeanwhile_data()
+{
+    QTest::addColumn<QString>("typed"); // TAKIP_NO typed on the first desk
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("typed behind the other desk") << u"000001"_s << u"000002"_s << true;
+    QTest::newRow("typed beyond the other desk") << u"000100"_s << u"000100"_s << false;
+    QTest::newRow("left as read") << u"000000"_s << u"000002"_s << false;
+}
+
+// "Genel Tanımlar" open on one desk while the other numbers two notes.
+void tst_server_fisno::definitionsKeepACounterNumberedMeanwhile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    auto first = openDesk();
+    auto second = openDesk();
+    QCOMPARE(propose(*second), u"000001"_s); // starts the counter at 000000
+    GeneralDefinitions definitions(first->Tbl_Tanimlar);
+    GeneralDefinitions::Values values = definitions.read();
+    QCOMPARE(values.takipNo, u"000000"_s);
+
+    for (int note = 0; note < 2; ++note) {
+        propose(*second);
+        second->writeBackFisNo(FisNoCounters::TakipNo);
+    }
+    values.takipNo = typed;
+    const QList<GeneralDefinitions::KeptCounter> keptCounters = definitions.save(values);
+
+    QCOMPARE(committedTakipNo(), stored);
+    QCOMPARE(keptCounters.size(), kept ? 1 : 0);
+    if (kept) {
+        QCOMPARE(keptCounters.first().column, u"TAKIP_NO"_s);
+        QCOMPARE(keptCounters.first().value, u"000002"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_server_fisno)
