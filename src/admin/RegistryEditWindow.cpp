@@ -58,6 +58,7 @@ QWidget *RegistryEditWindow::createListPage(const Layout &layout)
     m_list->setFilterRowVisible(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    m_listButtons = layout.listButtons;
     for (const QString &caption : layout.listButtons + QStringList{u"Kapat"_s})
         buttons->addWidget(addButton(caption, page));
     auto *column = new QVBoxLayout(page);
@@ -80,9 +81,9 @@ QWidget *RegistryEditWindow::createEditorPage(const Layout &layout)
     buttons->addStretch();
     for (const QString &caption : {u"Kaydet"_s, u"Vazgeç"_s})
         buttons->addWidget(addButton(caption, page));
-    auto *column = new QVBoxLayout(page);
-    column->addWidget(m_editor);
-    column->addLayout(buttons);
+    m_editorColumn = new QVBoxLayout(page);
+    m_editorColumn->addWidget(m_editor);
+    m_editorColumn->addLayout(buttons);
     connect(button(u"Kaydet"_s), &QPushButton::clicked, this, &RegistryEditWindow::kaydet);
     connect(button(u"Vazgeç"_s), &QPushButton::clicked, this, &RegistryEditWindow::vazgec);
     return page;
@@ -96,12 +97,36 @@ QPushButton *RegistryEditWindow::addButton(const QString &caption, QWidget *pare
     return made;
 }
 
+void RegistryEditWindow::addUnderEditor(QWidget *widget)
+{
+    m_editorColumn->insertWidget(m_editorColumn->indexOf(m_editor) + 1, widget);
+    m_underEditor << widget;
+    widget->setEnabled(m_editor->isEnabled());
+}
+
+void RegistryEditWindow::setListButtonAvailable(const QString &caption, bool available)
+{
+    if (available)
+        m_unavailable.remove(caption);
+    else
+        m_unavailable.insert(caption);
+    button(caption)->setEnabled(available && m_mode == Mode::Browsing);
+}
+
+// While a row is edited nothing on the list may start another edit or move
+// to another row: either would post or commit the half-made row as it stands
+// (a company without its database, a password as typed).
 void RegistryEditWindow::setEditing(bool editing)
 {
     m_editor->setEnabled(editing);
+    for (QWidget *widget : std::as_const(m_underEditor))
+        widget->setEnabled(editing);
     button(u"Kaydet"_s)->setEnabled(editing);
     button(u"Vazgeç"_s)->setEnabled(editing);
     button(u"Kapat"_s)->setEnabled(!editing);
+    for (const QString &caption : std::as_const(m_listButtons))
+        button(caption)->setEnabled(!editing && !m_unavailable.contains(caption));
+    m_list->setEnabled(!editing);
 }
 
 void RegistryEditWindow::startEditing(Mode mode, const QString &firstKey)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 
 namespace fb {
 class DataSource;
@@ -13,6 +14,7 @@ class Dataset;
 class DataGrid;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TFrm_DataModule_Firma;
 class VerticalGrid;
 
@@ -57,6 +59,12 @@ protected:
     TFrm_DataModule_Firma &registry() const { return m_registry; }
     fb::Dataset &dataset() const { return m_dataset; }
 
+    // Places `widget` under the record editor; it is enabled with the editor.
+    void addUnderEditor(QWidget *widget);
+    // A list command that the window cannot carry out where it stands (the
+    // reason belongs in its tooltip) stays disabled while browsing too.
+    void setListButtonAvailable(const QString &caption, bool available);
+
     // Opens the editor on a new row (posted at once, empty but for what
     // fillNewRow() sets) or on the current one, focused on `firstKey`.
     void startEditing(Mode mode, const QString &firstKey);
@@ -76,13 +84,13 @@ protected:
     bool kaydet();
     void vazgec();
     void kapat();
+    void reopen(); // shows the committed rows afresh
 
 private:
     QWidget *createListPage(const Layout &layout);
     QWidget *createEditorPage(const Layout &layout);
     QPushButton *addButton(const QString &caption, QWidget *parent);
     void setEditing(bool editing);
-    void reopen();
     bool isDatasetEditing() const;
 
     TFrm_DataModule_Firma &m_registry;
@@ -93,4 +101,8 @@ private:
     DataGrid *m_list = nullptr;
     VerticalGrid *m_editor = nullptr;
     QHash<QString, QPushButton *> m_buttons;
+    QStringList m_listButtons;        // what starts or ends an edit from the list
+    QSet<QString> m_unavailable;      // list commands the window cannot carry out here
+    QList<QWidget *> m_underEditor;   // enabled with the editor
+    QVBoxLayout *m_editorColumn = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "TFrm_Firma_Tanimlari.h"
 
 #include "AdminMessages.h"
+#include "UnregisteredDatabasesDialog.h"
 #include "data/CompanyDatabaseFile.h"
+#include "data/RegistryNames.h"
 #include "data/SetupError.h"
 #include "data/TFrm_DataModule_Firma.h"
+#include "data/UnregisteredCompanyDatabases.h"
 #include "fb/Error.h"
+#include "settings/DatabasePaths.h"
 #include "settings/DatabaseSettings.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/verticalgrid/VerticalGrid.h"
@@ -16,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Row = VerticalGridRow;
+
+const QString unregisteredCaption = u"Kayıtsız veri tabanları"_s;
 
 QList<VerticalGridRow> companyRows()
 {
@@ -51,7 +57,7 @@ RegistryEditWindow::Layout companyLayout()
         {{{u"Firma Kodu"_s, u"FIRMA_KODU"_s, {}}, Band::Middle, false, 100, false, {}},
          {{u"Firma Ünvanı"_s, u"UNVANI"_s, {}}, Band::Middle, false, 200, false, {}},
          {{u"Veri Tabanı Adı"_s, u"DATA_YOL"_s, {}}, Band::Middle, false, 120, false, {}}},
-        {u"Firma Ekle"_s, u"Firma Değiştir"_s},
+        {u"Firma Ekle"_s, u"Firma Değiştir"_s, unregisteredCaption},
         companyRows(),
         u"Uyarı : Firma Kodunu boş bırakmayınız."_s,
     };
@@ -66,6 +72,8 @@ TFrm_Firma_Tanimlari::TFrm_Firma_Tanimlari(TFrm_DataModule_Firma &registry, QWid
     connect(button(u"Firma Ekle"_s), &QPushButton::clicked, this,
             [this] { startEditing(Mode::Adding, u"FIRMA_KODU"_s); });
     connect(button(u"Firma Değiştir"_s), &QPushButton::clicked, this, &TFrm_Firma_Tanimlari::firmaDegistir);
+    connect(button(unregisteredCaption), &QPushButton::clicked, this,
+            &TFrm_Firma_Tanimlari::showUnregisteredDatabases);
 }
 
 void TFrm_Firma_Tanimlari::openFor(TFrm_DataModule_Firma &registry, QWidget *parent)
@@ -86,6 +94,12 @@ void TFrm_Firma_Tanimlari::showEvent(QShowEvent *event)
     m_databaseFolder = settings.databaseFolder();
     m_user = settings.user();
     m_password = settings.password();
+    // Only the server sees the files of its folder.
+    const bool local = !DatabasePaths::isServerAddress(m_databaseFolder);
+    setListButtonAvailable(unregisteredCaption, local);
+    button(unregisteredCaption)->setToolTip(
+        local ? u"Veri tabanı klasöründe olup hiçbir firmaya bağlı olmayan şirket veri tabanları"_s
+              : u"Veri tabanı klasörü bir sunucuda; klasördeki dosyalar bu bilgisayardan listelenemez."_s);
 }
 
 void TFrm_Firma_Tanimlari::firmaDegistir()
@@ -97,11 +111,80 @@ void TFrm_Firma_Tanimlari::firmaDegistir()
     startEditing(Mode::Changing, u"FIRMA_KODU"_s);
 }
 
+void TFrm_Firma_Tanimlari::showUnregisteredDatabases()
+{
+    QStringList found;
+    try {
+        found = UnregisteredCompanyDatabases::find(registry().IBTransaction, m_databaseFolder, m_user, m_password);
+    } catch (const fb::Error &error) {
+        AdminMessages::databaseError(this, error);
+        return;
+    }
+    if (found.isEmpty()) {
+        AdminMessages::information(this, u"Veri tabanı klasöründe hiçbir firmaya bağlı olmayan bir şirket veri "
+                                         "tabanı bulunamadı."_s);
+        return;
+    }
+    UnregisteredDatabasesDialog dialog(
+        found, [this](const QString &dataYol, const QString &code) { return attach(dataYol, code); }, this);
+    dialog.exec();
+}
+
+bool TFrm_Firma_Tanimlari::attach(const QString &dataYol, const QString &code)
+{
+    try {
+        if (RegistryNames::companyCodeTaken(registry().IBTransaction, code)) {
+            AdminMessages::warning(this, duplicateCodeText());
+            return false;
+        }
+        dataset().append();
+        dataset().setValue(u"FIRMA_KODU"_s, code);
+        dataset().setValue(u"DATA_YOL"_s, dataYol);
+        dataset().post();
+        registry().IBTransaction.commitRetaining();
+    } catch (const fb::Error &error) {
+        AdminMessages::databaseError(this, error);
+        undoAttachment();
+        return false;
+    }
+    try {
+        reopen();
+    } catch (const fb::Error &error) {
+        AdminMessages::databaseError(this, error);
+    }
+    return true;
+}
+
+// Nothing else is pending while the list browses: the rollback only takes
+// back the row of the attachment.
+void TFrm_Firma_Tanimlari::undoAttachment()
+{
+    try {
+        if (dataset().state() == fb::Dataset::State::Insert)
+            dataset().cancel();
+        registry().IBTransaction.rollbackRetaining();
+        reopen();
+    } catch (const fb::Error &error) {
+        AdminMessages::databaseError(this, error);
+    }
+}
+
+QString TFrm_Firma_Tanimlari::duplicateCodeText()
+{
+    return u"Bu firma kodu zaten kullanılıyor."_s;
+}
+
 bool TFrm_Firma_Tanimlari::prepareSave()
 {
     m_createdFile.clear();
     if (dataset().isNull(u"FIRMA_KODU"_s)) {
         AdminMessages::information(this, u"Firma kodu boş bırakılamaz. Lütfen firma kodu giriniz."_s);
+        editor()->focusRow(u"FIRMA_KODU"_s);
+        return false;
+    }
+    if (RegistryNames::companyCodeTaken(registry().IBTransaction, dataset().text(u"FIRMA_KODU"_s),
+                                        dataset().value(u"ID"_s))) {
+        AdminMessages::warning(this, duplicateCodeText());
         editor()->focusRow(u"FIRMA_KODU"_s);
         return false;
     }

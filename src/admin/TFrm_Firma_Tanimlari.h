@@ -8,7 +8,10 @@
 
 // "Şirket Bilgisi", opened by "Şirketim": the companies of the registry. A
 // company added here gets its own data database, a copy of the template
-// named after the moment it was saved; companies are never deleted here.
+// named after the moment it was saved; companies are never deleted here. No
+// two companies share a code, since the login would only ever open the
+// first. A company database of the folder that no company names (the
+// registry lost it) can be attached again under a new code.
 class TFrm_Firma_Tanimlari : public RegistryEditWindow
 {
     Q_OBJECT
@@ -30,6 +33,10 @@ protected:
 
 private:
     void firmaDegistir();
+    void showUnregisteredDatabases();
+    bool attach(const QString &dataYol, const QString &code);
+    void undoAttachment();
+    static QString duplicateCodeText();
 
     Clock m_clock;
     QString m_databaseFolder;

@@ -1,10 +1,14 @@
 #include "TFrm_Kullanici.h"
 
 #include "AdminMessages.h"
+#include "UserRightsBoxes.h"
+#include "data/LastAdministrator.h"
 #include "data/PasswordHash.h"
+#include "data/RegistryNames.h"
 #include "data/SetupError.h"
 #include "data/TFrm_DataModule_Firma.h"
 #include "fb/Error.h"
+#include "settings/FlagText.h"
 #include "ui/MessageService.h"
 #include "ui/verticalgrid/VerticalGrid.h"
 #include "ui/verticalgrid/VerticalGridValue.h"
@@ -22,11 +26,15 @@ RegistryEditWindow::Layout userLayout()
     DataGridColumn password{{u"Şifre"_s, u"SIFRE"_s, {}}, Band::Middle, false, 100, false, {}};
     password.column.maskText = VerticalGridValue::passwordMask;
     password.filterable = false;
+    const QHash<QString, QString> flagCaptions{{u"True"_s, u"Evet"_s}, {u"False"_s, u"Hayır"_s}};
+    const DataGridColumn administrator{{u"Yönetici"_s, u"YONETICI"_s, {}, flagCaptions}, Band::Middle, false, 70,
+                                       false, {}};
     return {
         u"Kullanıcı Bilgisi"_s,
         u"Kullanıcı Listesi"_s,
         u"Kullanıcı Tanımları"_s,
-        {{{u"Kullanıcı Adı"_s, u"KULLANICI_ADI"_s, {}}, Band::Middle, false, 200, false, {}}, password},
+        {{{u"Kullanıcı Adı"_s, u"KULLANICI_ADI"_s, {}}, Band::Middle, false, 200, false, {}}, password,
+         administrator},
         {u"Kullanıcı Ekle"_s, u"Kullanıcı Değiştir"_s, u"Kullanıcı Sil"_s},
         {VerticalGridRow::field(u"Kullanıcı Adı"_s, u"KULLANICI_ADI"_s).withCaptionColor(Qt::red),
          VerticalGridRow::field(u"Şifre"_s, u"SIFRE"_s, EditorKind::Password).withCaptionColor(Qt::red)},
@@ -39,6 +47,8 @@ RegistryEditWindow::Layout userLayout()
 TFrm_Kullanici::TFrm_Kullanici(TFrm_DataModule_Firma &registry, QWidget *parent)
     : RegistryEditWindow(registry, registry.Tbl_Kullanici, &registry.Ds_Kullanici, userLayout(), parent)
 {
+    m_rights = new UserRightsBoxes(dataset(), this);
+    addUnderEditor(m_rights);
     connect(button(u"Kullanıcı Ekle"_s), &QPushButton::clicked, this, &TFrm_Kullanici::kullaniciEkle);
     connect(button(u"Kullanıcı Değiştir"_s), &QPushButton::clicked, this, &TFrm_Kullanici::kullaniciDegistir);
     connect(button(u"Kullanıcı Sil"_s), &QPushButton::clicked, this, &TFrm_Kullanici::kullaniciSil);
@@ -76,6 +86,15 @@ void TFrm_Kullanici::kullaniciSil()
         AdminMessages::information(this, u"Tek Kullanıcıda Silme İşlemi Yapılamaz !"_s);
         return;
     }
+    try {
+        if (LastAdministrator::wouldBeLost(registry().IBTransaction, dataset().value(u"ID"_s), false)) {
+            AdminMessages::warning(this, lastAdministratorText());
+            return;
+        }
+    } catch (const fb::Error &error) {
+        AdminMessages::databaseError(this, error);
+        return;
+    }
     if (MessageService::show(this, u"Kullanıcı kaydını silmek istiyor musunuz ?"_s, u"Bilgi"_s,
                              QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
@@ -89,7 +108,14 @@ void TFrm_Kullanici::kullaniciSil()
 
 void TFrm_Kullanici::fillNewRow()
 {
-    dataset().setValue(u"YONETICI"_s, u"False"_s);
+    const UserRights rights = UserRights::newUserDefaults();
+    for (const UserRights::Right right : UserRights::allRights)
+        dataset().setValue(UserRights::column(right), FlagText::of(rights.has(right)));
+}
+
+QString TFrm_Kullanici::lastAdministratorText()
+{
+    return u"En az bir yönetici kalmalıdır."_s;
 }
 
 bool TFrm_Kullanici::prepareSave()
@@ -99,10 +125,31 @@ bool TFrm_Kullanici::prepareSave()
         editor()->focusRow(u"KULLANICI_ADI"_s);
         return false;
     }
+    if (RegistryNames::userNameTaken(registry().IBTransaction, dataset().text(u"KULLANICI_ADI"_s),
+                                     dataset().value(u"ID"_s))) {
+        AdminMessages::warning(this, u"Bu kullanıcı adı zaten kullanılıyor."_s);
+        editor()->focusRow(u"KULLANICI_ADI"_s);
+        return false;
+    }
+    const bool administrator = FlagText::isOn(dataset().text(UserRights::column(UserRights::Right::Yonetici)));
+    if (LastAdministrator::wouldBeLost(registry().IBTransaction, dataset().value(u"ID"_s), administrator)) {
+        AdminMessages::warning(this, lastAdministratorText());
+        return false;
+    }
+    return storeHashedPassword();
+}
+
+// Whatever is about to be written is hashed unless it is the stored hash
+// the edit found: a password typed now, and one an older installation kept
+// in plain text.
+bool TFrm_Kullanici::storeHashedPassword()
+{
     const QVariant typed = dataset().value(u"SIFRE"_s);
-    if (typed == m_storedPassword)
+    if (typed == m_storedPassword && PasswordHash::isHash(typed.toString()))
         return true;
     try {
+        if (dataset().state() == fb::Dataset::State::Browse)
+            dataset().edit();
         dataset().setValue(u"SIFRE"_s, PasswordHash::hash(typed.toString()));
     } catch (const SetupError &error) {
         AdminMessages::warning(this, error.message());
