@@ -206,6 +206,7 @@ private slots:
     void listWaitsWhileRowIsEdited();
     void secondFirmaEkleMakesNoEmptyCompany();
     void kullaniciDegistirDuringEditStoresNoPlainPassword();
+    void plainPasswordOfOlderInstallationIsStoredHashed();
     void sharedCodeOrNameIsRefused_data();
     void sharedCodeOrNameIsRefused();
 
@@ -607,6 +608,24 @@ void TstAdminRegistry::kullaniciDegistirDuringEditStoresNoPlainPassword()
     const QString stored = registry.folder.storedPassword(u"AYSE"_s);
     QVERIFY2(PasswordHash::isHash(stored), qPrintable(stored));
     QVERIFY(PasswordHash::verify(u"Gizli99"_s, stored));
+}
+
+void TstAdminRegistry::plainPasswordOfOlderInstallationIsStoredHashed()
+{
+    Registry registry;
+    registry.folder.addUser(u"ESKI"_s, u"duz123"_s);
+    TFrm_Kullanici window(registry.module);
+    showActive(window);
+    QTableView *list = window.list()->bandView(DataGridColumn::Band::Middle);
+    const QModelIndex second = list->model()->index(1, window.list()->columnOf(u"KULLANICI_ADI"_s));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    click(window.button(u"Kullanıcı Değiştir"_s));
+    QTest::mouseClick(window.rights()->box(Right::Sil), Qt::LeftButton); // a change that leaves the password be
+    click(window.button(u"Kaydet"_s));
+
+    const QString stored = registry.folder.storedPassword(u"ESKI"_s);
+    QVERIFY2(PasswordHash::isHash(stored), qPrintable(stored));
+    QVERIFY(PasswordHash::verify(u"duz123"_s, stored));
 }
 
 void TstAdminRegistry::sharedCodeOrNameIsRefused_data()
