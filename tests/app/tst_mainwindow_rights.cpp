@@ -13,6 +13,8 @@
 #include "data/UserRights.h"
 #include "lists/AllNotesTab.h"
 #include "lists/DueNotesTab.h"
+#include "lists/TFrm_Notlar.h"
+#include "lists/TFrm_Vadesi_Gelen.h"
 #include "printing/TFrm_DataModule_Rapor.h"
 #include "register/DebtorCardTab.h"
 #include "settings/ProgramFolder.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -136,6 +139,8 @@ private slots:
     void cardWindowFollowsTheRights_data();
     void cardWindowFollowsTheRights();
     void printSettingsAreSavedOnlyWithDegistir();
+    void dueWindowFollowsTheRights_data();
+    void dueWindowFollowsTheRights();
 };
 
 void TestMainWindowRights::everyRightOffersEveryCommand()
@@ -406,6 +411,57 @@ void TestMainWindowRights::printSettingsAreSavedOnlyWithDegistir()
         QVERIFY(!editor->isEnabled());
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(messages.requests().isEmpty());
+}
+
+void TestMainWindowRights::dueWindowFollowsTheRights_data()
+{
+    QTest::addColumn<Right>("withheld");
+    QTest::addColumn<bool>("mayPrint");
+    QTest::addColumn<bool>("mayChangeRemarks");
+    QTest::newRow("INCELE") << Right::Incele << false << true;
+    QTest::newRow("DEGISTIR") << Right::Degistir << true << false;
+}
+
+void TestMainWindowRights::dueWindowFollowsTheRights()
+{
+    QFETCH(Right, withheld);
+    QFETCH(bool, mayPrint);
+    QFETCH(bool, mayChangeRemarks);
+    RightsWindow fixture(allBut({withheld}));
+    // Due today, so the window lists it.
+    fixture.company.execCommitted(u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, TAKIP_NO, VADE_TARIHI, TUTAR, "
+                                  "ODENDI) VALUES (NEXT VALUE FOR GEN_SENET_TUTAR_ID, 3, 'B001', CURRENT_DATE, 10, 0)"_s);
+    ScopedMessageResponder messages;
+    ScopedFileDialogResponder files;
+    bool remarksOpened = false;
+    ModalDriver<TFrm_Vadesi_Gelen> due([&](TFrm_Vadesi_Gelen &window) {
+        for (const QString &caption : {u"&Yazdır"_s, u"Excel'e Aktar"_s}) {
+            QPushButton *button = window.button(caption);
+            QCOMPARE(button->isEnabled(), mayPrint);
+            QCOMPARE(button->toolTip() == refusal, !mayPrint);
+            if (!mayPrint)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        ModalDriver<TFrm_Notlar> remarks([&](TFrm_Notlar &notes) {
+            remarksOpened = true;
+            QCOMPARE(notes.editor()->isReadOnly(), !mayChangeRemarks);
+            QCOMPARE(notes.kaydetButton()->isEnabled(), mayChangeRemarks);
+            QTest::keyClick(notes.editor(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(notes.editor(), u" EK"_s);
+            QTest::mouseClick(notes.kaydetButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.button(u"Notları Düzenle"_s), Qt::LeftButton);
+        QTest::mouseClick(window.button(u"&Kapat"_s), Qt::LeftButton);
+    });
+    fixture.command(u"Uyarılar"_s)->trigger();
+
+    QVERIFY(due.opened);
+    QVERIFY(remarksOpened);
+    QVERIFY(messages.requests().isEmpty());
+    QVERIFY(files.requests().isEmpty());
+    // The remark typed went to the note the window stood on, or nowhere.
+    QCOMPARE(fixture.company.committed(u"SELECT COUNT(*) FROM SENET_TUTAR WHERE NOTLAR LIKE '%EK'"_s).toInt(),
+             mayChangeRemarks ? 1 : 0);
 }
 
 QTEST_MAIN(TestMainWindowRights)
