@@ -20,7 +20,9 @@ class QWidget;
 // them connects all. A command stays disabled until an operation is
 // connected to it: a command whose window is not part of the program yet is
 // shown, but cannot be chosen. A command the logged-in user has no right to
-// stays disabled everywhere, says why, and refuses when reached anyway.
+// (CommandRights, as SessionRights holds them when the map is built and the
+// command connected) stays disabled everywhere, says why, and refuses when
+// reached anyway.
 class CommandMap : public QObject
 {
     Q_OBJECT
