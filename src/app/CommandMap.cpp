@@ -1,5 +1,8 @@
 #include "CommandMap.h"
 
+#include "CommandRights.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 #include "ui/TypedInput.h"
 
 #include <QAction>
@@ -156,20 +159,30 @@ void CommandMap::connectCommand(const QString &caption, std::function<void()> op
     for (const QString &place : captionsOf(caption)) {
         QAction *command = action(place);
         Q_ASSERT_X(command, "CommandMap::connectCommand", "no command has this caption");
-        connect(command, &QAction::triggered, this, [operation, typing] {
+        connect(command, &QAction::triggered, this, [this, operation, typing, place] {
+            // A key or a caller may reach a command its disabled state
+            // should have kept away.
+            if (!RightCheck::admits(allows(place), qobject_cast<QWidget *>(parent())))
+                return;
             if (typing == Typing::Drop)
                 TypedInput::drop();
             else if (!TypedInput::take())
                 return;
             operation();
         });
-        command->setEnabled(true);
+        command->setEnabled(allows(place));
     }
+}
+
+bool CommandMap::allows(const QString &caption) const
+{
+    return CommandRights::allows(SessionRights::current(), caption);
 }
 
 QMenu *CommandMap::createMenu(const QString &menuTitle, QWidget *parent) const
 {
     auto *menu = new QMenu(menuTitle, parent);
+    menu->setToolTipsVisible(true); // a refused command says why
     for (const QString &entry : menuEntries(menuTitle)) {
         if (entry == separator)
             menu->addSeparator();
@@ -182,6 +195,7 @@ QMenu *CommandMap::createMenu(const QString &menuTitle, QWidget *parent) const
 QMenu *CommandMap::createContextMenu(ContextMenu menu, QWidget *parent) const
 {
     auto *popup = new QMenu(parent);
+    popup->setToolTipsVisible(true);
     for (const QString &entry : contextMenuEntries(menu)) {
         if (entry == separator)
             popup->addSeparator();
@@ -202,6 +216,7 @@ QAction *CommandMap::addCommand(const QString &caption)
     auto *command = new QAction(caption, this);
     command->setShortcut(shortcuts().value(caption));
     command->setEnabled(false);
+    RightCheck::present(command, allows(caption));
     m_actions.insert(caption, command);
     m_order << command;
     return command;

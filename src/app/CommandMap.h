@@ -19,7 +19,10 @@ class QWidget;
 // the notes panel), each caption has its own action and connecting any of
 // them connects all. A command stays disabled until an operation is
 // connected to it: a command whose window is not part of the program yet is
-// shown, but cannot be chosen.
+// shown, but cannot be chosen. A command the logged-in user has no right to
+// (CommandRights, as SessionRights holds them when the map is built and the
+// command connected) stays disabled everywhere, says why, and refuses when
+// reached anyway.
 class CommandMap : public QObject
 {
     Q_OBJECT
@@ -48,8 +51,11 @@ public:
     // forgets it because the command throws pending changes away.
     enum class Typing { Take, Drop };
 
+    // Whether the logged-in user may run the command of `caption`.
+    bool allows(const QString &caption) const;
+
     // Runs `operation` when the command is chosen under any of its captions
-    // and enables it in every place.
+    // and enables it in every place the user's rights allow it.
     void connectCommand(const QString &caption, std::function<void()> operation, Typing typing = Typing::Take);
 
     // A menu of the menu bar built from the shared actions.

@@ -4,6 +4,8 @@
 #include "lists/DebtorListColumns.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/grid/DataGridExportCommand.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +63,12 @@ QWidget *MainWindowDebtorList::createHeader()
     search->setEnabled(false);
     layout->addWidget(search);
     auto *excel = new QPushButton(u"Excel'e Aktar"_s, strip);
-    connect(excel, &QPushButton::clicked, this, [this] { DataGridExportCommand::run(this, *m_grid, *m_saveDialog); });
+    const auto mayExport = [] { return SessionRights::allows(UserRights::Right::Incele); };
+    RightCheck::present(excel, mayExport());
+    connect(excel, &QPushButton::clicked, this, [this, mayExport] {
+        if (RightCheck::admits(mayExport(), this))
+            DataGridExportCommand::run(this, *m_grid, *m_saveDialog);
+    });
     layout->addWidget(excel);
     return strip;
 }

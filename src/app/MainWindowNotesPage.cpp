@@ -6,6 +6,7 @@
 #include "register/CollectionBalance.h"
 #include "settings/RegionalFormat.h"
 #include "ui/ButtonStrip.h"
+#include "ui/RightCheck.h"
 #include "ui/grid/DataGrid.h"
 
 #include <QAction>
@@ -71,11 +72,14 @@ QToolButton *stripButton(QWidget *strip, const QString &caption)
 }
 
 // A strip button with a caption of its own (often in two lines) that runs
-// the command of `action` and can be pressed only while the command can.
-QToolButton *commandButton(QWidget *strip, QLayout *layout, const QString &caption, QAction *action)
+// `command` and can be pressed only while the command can.
+QToolButton *commandButton(QWidget *strip, QLayout *layout, const QString &caption, const CommandMap &commands,
+                           const QString &command)
 {
+    QAction *action = commands.action(command);
     QToolButton *button = stripButton(strip, caption);
     button->setEnabled(action->isEnabled());
+    RightCheck::present(button, commands.allows(command));
     QObject::connect(action, &QAction::enabledChanged, button, &QToolButton::setEnabled);
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
     layout->addWidget(button);
@@ -94,6 +98,7 @@ QToolButton *menuButton(QWidget *strip, QLayout *layout, const QString &caption,
 QMenu *commandMenu(const CommandMap &commands, const QStringList &captions, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
+    menu->setToolTipsVisible(true); // a refused command says why
     for (const QString &caption : captions)
         menu->addAction(commands.action(caption));
     return menu;
@@ -149,17 +154,17 @@ QWidget *MainWindowNotesPage::createNotesPanel(TFrm_DataModule &data, const Comm
     QLayout *buttons = strip->layout();
     menuButton(strip, buttons, u"Senet\nEkle"_s,
                commandMenu(commands, {u"Tekli Senet Ekle"_s, u"Sıralı Senet Ekle"_s}, panel));
-    commandButton(strip, buttons, u"Senet\nKopyala"_s, commands.action(u"Senet Kopyala"_s));
+    commandButton(strip, buttons, u"Senet\nKopyala"_s, commands, u"Senet Kopyala"_s);
     menuButton(strip, buttons, u"Senet\nSil"_s,
                commandMenu(commands, {u"Seçili Senedi Sil"_s, u"Tümünü Sil"_s}, panel));
-    commandButton(strip, buttons, u"Senet\nDeğiştir"_s, commands.action(u"Senet Değiştir"_s));
+    commandButton(strip, buttons, u"Senet\nDeğiştir"_s, commands, u"Senet Değiştir"_s);
     menuButton(strip, buttons, u"Senet\nYazdır"_s, commands.createMenu(u"Senet Yazdır"_s, panel));
     auto *row = static_cast<QHBoxLayout *>(buttons);
     row->addStretch(1);
     auto *paidColumn = new QVBoxLayout;
     auto *paidButtons = new QHBoxLayout;
-    commandButton(strip, paidButtons, u"Ödendi"_s, commands.action(u"Ödendi"_s));
-    commandButton(strip, paidButtons, u"Ödenmedi"_s, commands.action(u"Ödenmedi"_s));
+    commandButton(strip, paidButtons, u"Ödendi"_s, commands, u"Ödendi"_s);
+    commandButton(strip, paidButtons, u"Ödenmedi"_s, commands, u"Ödenmedi"_s);
     paidColumn->addLayout(paidButtons);
     m_selectAllForPrint = new QCheckBox(u"Yazdır : Tümünü Seç/Bırak"_s, strip);
     connect(m_selectAllForPrint, &QCheckBox::toggled, this, &MainWindowNotesPage::selectAllForPrintToggled);
@@ -204,9 +209,9 @@ QWidget *MainWindowNotesPage::createCollectionsPanel(TFrm_DataModule &data, cons
     auto *panel = new QWidget(this);
     QWidget *strip = buttonStrip(panel);
     QLayout *buttons = strip->layout();
-    commandButton(strip, buttons, u"Tahsilat\nEkle"_s, commands.action(u"Tahsilat Ekle"_s));
-    commandButton(strip, buttons, u"Tahsilat\nSil"_s, commands.action(u"Tahsilat Sil"_s));
-    commandButton(strip, buttons, u"Tahsilat\nDeğiştir"_s, commands.action(u"Tahsilat Değiştir"_s));
+    commandButton(strip, buttons, u"Tahsilat\nEkle"_s, commands, u"Tahsilat Ekle"_s);
+    commandButton(strip, buttons, u"Tahsilat\nSil"_s, commands, u"Tahsilat Sil"_s);
+    commandButton(strip, buttons, u"Tahsilat\nDeğiştir"_s, commands, u"Tahsilat Değiştir"_s);
     static_cast<QHBoxLayout *>(buttons)->addStretch(1);
 
     m_collections = new DataGrid(&data.Ds_Senet_Tahsilat,

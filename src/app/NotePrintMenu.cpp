@@ -2,6 +2,7 @@
 
 #include "BoundReportDesigner.h"
 #include "CommandMap.h"
+#include "SessionPreviewPermissions.h"
 
 #include "printing/NotePrintCatalogue.h"
 #include "printing/TFrm_DataModule_Rapor.h"
@@ -13,6 +14,7 @@ NotePrintMenu::NotePrintMenu(CommandMap &commands, TFrm_DataModule_Rapor &report
     , m_preview(window, BoundReportDesigner::handlerFactory(reports))
     , m_commands(reports)
 {
+    m_preview.setPermissions(SessionPreviewPermissions::current());
     for (const QString &caption : NotePrintCatalogue::captions())
         commands.connectCommand(caption, [this, caption] { print(caption); });
 }

@@ -2,6 +2,7 @@
 
 #include "BoundReportDesigner.h"
 #include "CommandMap.h"
+#include "SessionPreviewPermissions.h"
 
 #include "printing/TFrm_DataModule_Rapor.h"
 #include "reports/ReportFailure.h"
@@ -16,6 +17,7 @@ ReportMenu::ReportMenu(CommandMap &commands, TFrm_DataModule_Rapor &reports, QWi
     , m_preview(window, BoundReportDesigner::handlerFactory(reports))
     , m_commands(reports)
 {
+    m_preview.setPermissions(SessionPreviewPermissions::current());
     for (const QString &caption : ReportCommands::captions())
         commands.connectCommand(caption, [this, caption] { print(caption); });
 }

@@ -3,11 +3,12 @@
 #include "BoundReportDesigner.h"
 #include "BoundReportDictionary.h"
 #include "CommandMap.h"
+#include "SessionPreviewPermissions.h"
 
 #include "printing/TFrm_DataModule_Rapor.h"
 #include "report/designer/ReportDesigner.h"
-#include "reports/TFRMTANIMLIRAPOR.h"
 #include "reports/TFrm_Rapor_Filtre.h"
+#include "reports/TFRMTANIMLIRAPOR.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,7 @@ ReportWindowsMenu::ReportWindowsMenu(CommandMap &commands, TFrm_DataModule_Rapor
     , m_window(window)
     , m_preview(window, BoundReportDesigner::handlerFactory(reports))
 {
+    m_preview.setPermissions(SessionPreviewPermissions::current());
     commands.connectCommand(u"Günlük Rapor"_s, [this] { openDailyReport(); });
     commands.connectCommand(u"Senet Çıktı Tasarla"_s,
                             [this] { openDefinedReports(int(TFRMTANIMLIRAPOR::Mode::NoteTemplates)); });

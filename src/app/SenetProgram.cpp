@@ -7,6 +7,7 @@
 
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
+#include "data/UserRights.h"
 #include "printing/TFrm_DataModule_Rapor.h"
 #include "settings/DatabaseSettings.h"
 #include "settings/ProgramFolder.h"
@@ -33,7 +34,9 @@ int SenetProgram::run()
     };
     {
         TFrm_Giris login(registry, companyData,
-                         [&] { mainWindow = TFRMANAFORM::showAfterLogin(companyData, reports, registry); });
+                         [&](const UserRights &rights) {
+                             mainWindow = TFRMANAFORM::showAfterLogin(companyData, reports, registry, rights);
+                         });
         const int result = login.exec();
         if (termination.isRequested())
             return endFromOutside();

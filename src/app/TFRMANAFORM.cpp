@@ -22,6 +22,7 @@
 #include "admin/TFrm_Kullanici.h"
 #include "admin/TFrm_Kullanim.h"
 #include "admin/TFrm_Tanimlar.h"
+#include "data/SessionRights.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/AllNotesTab.h"
@@ -99,8 +100,11 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
 TFRMANAFORM::~TFRMANAFORM() = default;
 
 std::unique_ptr<TFRMANAFORM> TFRMANAFORM::showAfterLogin(TFrm_DataModule &data, TFrm_DataModule_Rapor &reports,
-                                                         TFrm_DataModule_Firma &registry)
+                                                         TFrm_DataModule_Firma &registry,
+                                                         const UserRights &rights)
 {
+    // Every window of the run, this one first, asks the session.
+    SessionRights::grant(rights);
     auto window = std::make_unique<TFRMANAFORM>(data);
     window->connectNotePrinting(reports);
     window->connectReports(reports);

@@ -27,6 +27,7 @@ class RestoreCommand;
 class TFrm_DataModule;
 class TFrm_DataModule_Firma;
 class TFrm_DataModule_Rapor;
+class UserRights;
 
 // The program's working window over the logged-in company: the debtor list,
 // the current debtor's fields, notes and collections, and every command of
@@ -38,15 +39,17 @@ public:
     static inline const QString caption = QStringLiteral("Tavus Yazılım - Senet Yazdırma Programı 1.0.6.2");
 
     // The company database is open; the register's datasets open on the
-    // window's first showing.
+    // window's first showing. Its commands follow the rights the session
+    // holds now (SessionRights).
     explicit TFRMANAFORM(TFrm_DataModule &data, QWidget *parent = nullptr);
     ~TFRMANAFORM() override;
 
     // The login's last step: the window of the company just opened, every
-    // menu usable, shown with the windows the settings open after a login.
-    // The three modules must outlive the window.
+    // menu usable as far as `rights` (the logged-in user's, granted for the
+    // whole run) allow, shown with the windows the settings open after a
+    // login. The three modules must outlive the window.
     static std::unique_ptr<TFRMANAFORM> showAfterLogin(TFrm_DataModule &data, TFrm_DataModule_Rapor &reports,
-                                                       TFrm_DataModule_Firma &registry);
+                                                       TFrm_DataModule_Firma &registry, const UserRights &rights);
 
     // Makes the "Senet Yazdır" layouts, "Günlük Rapor" and the defined
     // reports window usable, printing through `reports`, which must outlive

@@ -1,5 +1,6 @@
 #include "TFrm_Giris.h"
 
+#include "FirstAdministratorOffer.h"
 #include "FirstInstallationDialog.h"
 #include "LoginCheck.h"
 #include "LoginEmblem.h"
@@ -9,6 +10,7 @@
 #include "data/SetupError.h"
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
+#include "data/UserRights.h"
 #include "fb/Error.h"
 #include "settings/DatabasePaths.h"
 #include "settings/DatabaseSettings.h"
@@ -44,7 +46,7 @@ QString link(const QString &target, const QString &text)
 } // namespace
 
 TFrm_Giris::TFrm_Giris(TFrm_DataModule_Firma &registry, TFrm_DataModule &companyData,
-                       std::function<void()> openMainWindow, QWidget *parent)
+                       MainWindowOpening openMainWindow, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_registry(registry)
     , m_companyData(companyData)
@@ -304,9 +306,12 @@ void TFrm_Giris::login()
         case LoginCheck::Result::Accepted:
             break;
         }
+        // The check left Tbl_Kullanicilar on the user who logs in.
+        const QVariant userId = m_registry.Tbl_Kullanicilar.value(u"ID"_s);
         const QString dataYol = m_registry.Tbl_Firmalar.text(u"DATA_YOL"_s);
         m_companyData.openDatabase(DatabasePaths::companyDatabase(m_databaseFolder, dataYol));
-        m_openMainWindow();
+        FirstAdministratorOffer::run(m_registry, userId, m_user->text(), this);
+        m_openMainWindow(UserRights::ofUser(m_registry.IBTransaction, m_user->text()));
     } catch (const fb::Error &error) {
         showFailure(error.message());
         return;

@@ -14,12 +14,14 @@ class QLineEdit;
 class QPushButton;
 class TFrm_DataModule;
 class TFrm_DataModule_Firma;
+class UserRights;
 
 // The login window. Its first showing connects the registry named by
 // "Db_Ayar.ini" (offering a new installation when there is none yet), lists
 // the companies and fills in the remembered login. "&Tamam" checks the entry,
-// opens the company's data database, hands over to the main window and
-// stores the remember-me record; the dialog is then accepted. "İ&ptal"
+// opens the company's data database, reads the user's rights (offering an
+// installation without an administrator one), hands over to the main
+// window and stores the remember-me record; the dialog is then accepted. "İ&ptal"
 // rejects it and writes nothing.
 class TFrm_Giris : public QDialog
 {
@@ -30,11 +32,14 @@ public:
     using AccountPrompt =
         std::function<std::optional<InstallationAccount>(QWidget *parent, const QString &folder)>;
 
-    // `openMainWindow` runs once the company database is open and returns
-    // when the main window and its start-up windows are up. An fb::Error it
-    // throws is shown and leaves the login open, with nothing remembered.
-    TFrm_Giris(TFrm_DataModule_Firma &registry, TFrm_DataModule &companyData,
-               std::function<void()> openMainWindow, QWidget *parent = nullptr);
+    // Runs once the company database is open, with the rights of the user
+    // who logged in, and returns when the main window and its start-up
+    // windows are up. An fb::Error it throws is shown and leaves the login
+    // open, with nothing remembered.
+    using MainWindowOpening = std::function<void(const UserRights &rights)>;
+
+    TFrm_Giris(TFrm_DataModule_Firma &registry, TFrm_DataModule &companyData, MainWindowOpening openMainWindow,
+               QWidget *parent = nullptr);
 
     // FirstInstallationDialog unless replaced.
     void setAccountPrompt(AccountPrompt prompt);
@@ -61,7 +66,7 @@ private:
 
     TFrm_DataModule_Firma &m_registry;
     TFrm_DataModule &m_companyData;
-    std::function<void()> m_openMainWindow;
+    MainWindowOpening m_openMainWindow;
     AccountPrompt m_accountPrompt;
     QString m_databaseFolder;
     bool m_prepared = false;

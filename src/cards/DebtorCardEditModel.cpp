@@ -1,5 +1,8 @@
 #include "DebtorCardEditModel.h"
 
+#include "data/SessionRights.h"
+#include "fb/Dataset.h"
+#include "fb/DataSource.h"
 #include "fb/Error.h"
 #include "fb/ValueConvert.h"
 #include "register/RegisterDatabaseError.h"
@@ -18,10 +21,26 @@ QString DebtorCardEditModel::fieldOf(const QModelIndex &index) const
     return datasetModel()->columns().value(index.column()).field;
 }
 
+void DebtorCardEditModel::markAdded(qint64 cardId)
+{
+    m_added.insert(cardId);
+}
+
+bool DebtorCardEditModel::mayEdit(const QModelIndex &index) const
+{
+    if (SessionRights::allows(UserRights::Right::Degistir))
+        return true;
+    const fb::Dataset *cards = datasetModel()->dataSource()->dataset();
+    if (!cards || !SessionRights::allows(UserRights::Right::Ekle))
+        return false;
+    const QVariant id = cards->value(datasetRow(index.row()), cards->fieldIndex(u"ID"_s));
+    return !fb::ValueConvert::isNull(id) && m_added.contains(id.toLongLong());
+}
+
 Qt::ItemFlags DebtorCardEditModel::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags flags = DataGridSortModel::flags(index);
-    if (!index.isValid() || fieldOf(index).compare(u"ID"_s, Qt::CaseInsensitive) == 0)
+    if (!index.isValid() || fieldOf(index).compare(u"ID"_s, Qt::CaseInsensitive) == 0 || !mayEdit(index))
         return flags;
     return flags | Qt::ItemIsEditable;
 }

@@ -1,7 +1,9 @@
 #include "TFrm_Cari_Kart.h"
 
+#include "DebtorCardEditModel.h"
 #include "DebtorCardGrid.h"
 
+#include "data/SessionRights.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/TFrm_Excel.h"
@@ -9,6 +11,7 @@
 #include "register/RegisterDatabaseError.h"
 #include "ui/MessageService.h"
 #include "ui/OwnerCentering.h"
+#include "ui/RightCheck.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,6 +20,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using Right = UserRights::Right;
 
 bool isEditing(const fb::Dataset &cards)
 {
@@ -49,13 +54,17 @@ void TFrm_Cari_Kart::openFor(TFrm_DataModule &data, Mode mode, QWidget *mainWind
 
 QLayout *TFrm_Cari_Kart::createButtons()
 {
+    const bool mayAdd = SessionRights::allows(Right::Ekle);
+    const bool mayDelete = SessionRights::allows(Right::Sil);
     auto *row = new QHBoxLayout;
-    addButton(row, u"Borçlu Ekle"_s, &TFrm_Cari_Kart::borcluEkle);
-    addButton(row, u"Borçlu Sil"_s, &TFrm_Cari_Kart::borcluSil);
-    addButton(row, u"Tümünü Sil"_s, &TFrm_Cari_Kart::tumunuSil);
-    addButton(row, u"Excel'den Aktar"_s, &TFrm_Cari_Kart::excelDenAktar);
+    RightCheck::present(addButton(row, u"Borçlu Ekle"_s, &TFrm_Cari_Kart::borcluEkle), mayAdd);
+    RightCheck::present(addButton(row, u"Borçlu Sil"_s, &TFrm_Cari_Kart::borcluSil), mayDelete);
+    RightCheck::present(addButton(row, u"Tümünü Sil"_s, &TFrm_Cari_Kart::tumunuSil), mayDelete);
+    RightCheck::present(addButton(row, u"Excel'den Aktar"_s, &TFrm_Cari_Kart::excelDenAktar), mayAdd);
     row->addStretch(1);
-    addButton(row, u"<< Kayıt Seç"_s, &TFrm_Cari_Kart::kayitSec)->setVisible(m_mode == Mode::Selection);
+    QPushButton *choose = addButton(row, u"<< Kayıt Seç"_s, &TFrm_Cari_Kart::kayitSec);
+    choose->setVisible(m_mode == Mode::Selection);
+    RightCheck::present(choose, SessionRights::allowsAddOrChange());
     addButton(row, u"Kaydet"_s, &TFrm_Cari_Kart::kaydet);
     addButton(row, u"Vazgeç"_s, &TFrm_Cari_Kart::vazgec);
     return row;
@@ -155,7 +164,7 @@ void TFrm_Cari_Kart::vazgec()
 
 void TFrm_Cari_Kart::borcluEkle()
 {
-    if (!m_grid->takeTypedValue())
+    if (!RightCheck::admits(SessionRights::allows(Right::Ekle), this) || !m_grid->takeTypedValue())
         return;
     fb::Dataset &cards = m_data.Tbl_Cari_Kart;
     try {
@@ -164,6 +173,7 @@ void TFrm_Cari_Kart::borcluEkle()
         // Written at once: the new card has its key before a name is typed.
         cards.append();
         cards.post();
+        m_grid->model()->markAdded(cards.integer(u"ID"_s));
     } catch (const fb::Error &error) {
         if (isEditing(cards))
             cards.cancel();
@@ -175,6 +185,8 @@ void TFrm_Cari_Kart::borcluEkle()
 
 void TFrm_Cari_Kart::excelDenAktar()
 {
+    if (!RightCheck::admits(SessionRights::allows(Right::Ekle), this))
+        return;
     // A card still being typed is stored first, so the import keeps it
     // with the cards it makes.
     if (!storeTypedCard())
@@ -184,6 +196,8 @@ void TFrm_Cari_Kart::excelDenAktar()
 
 bool TFrm_Cari_Kart::confirmDeletion(const QString &question)
 {
+    if (!RightCheck::admits(SessionRights::allows(Right::Sil), this))
+        return false;
     if (!m_data.Tbl_Cari_Kart.isOpen() || m_data.Tbl_Cari_Kart.isEmpty()) {
         MessageService::show(this, u"Silinecek kayıt bulunamadı !"_s, u"Uyarı"_s, QMessageBox::Warning);
         return false;
@@ -228,7 +242,7 @@ void TFrm_Cari_Kart::tumunuSil()
 
 void TFrm_Cari_Kart::kayitSec()
 {
-    if (!m_grid->takeTypedValue())
+    if (!RightCheck::admits(SessionRights::allowsAddOrChange(), this) || !m_grid->takeTypedValue())
         return;
     fb::Dataset &cards = m_data.Tbl_Cari_Kart;
     if (!cards.isOpen() || cards.isEmpty()) {

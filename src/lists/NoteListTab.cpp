@@ -9,6 +9,8 @@
 #include "ui/ThemeIcons.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/grid/DataGridExportCommand.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -134,7 +136,12 @@ void NoteListTab::addSearchAndExport()
     connect(search, &QToolButton::clicked, this, &NoteListTab::searchRecords);
     QToolButton *excel =
         addHeaderButton(u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton));
-    connect(excel, &QToolButton::clicked, this, [this] { DataGridExportCommand::run(this, *m_grid, *m_saveDialog); });
+    const auto mayExport = [] { return SessionRights::allows(UserRights::Right::Incele); };
+    RightCheck::present(excel, mayExport());
+    connect(excel, &QToolButton::clicked, this, [this, mayExport] {
+        if (RightCheck::admits(mayExport(), this))
+            DataGridExportCommand::run(this, *m_grid, *m_saveDialog);
+    });
 }
 
 void NoteListTab::searchRecords()

@@ -1,11 +1,13 @@
 #include "TFrm_Excel.h"
 
+#include "data/SessionRights.h"
 #include "fb/Error.h"
-#include "spreadsheet/SheetReadError.h"
 #include "spreadsheet/SheetReaderFactory.h"
+#include "spreadsheet/SheetReadError.h"
 #include "ui/FileDialogService.h"
 #include "ui/MessageService.h"
 #include "ui/OwnerCentering.h"
+#include "ui/RightCheck.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -88,6 +90,7 @@ TFrm_Excel::TFrm_Excel(TFrm_DataModule &data, QWidget *parent)
     buttons->addWidget(m_aktar);
     buttons->addWidget(m_kapat);
     layout->addLayout(buttons);
+    RightCheck::present(m_aktar, SessionRights::allows(UserRights::Right::Ekle));
     connect(m_aktar, &QPushButton::clicked, this, &TFrm_Excel::aktar);
     connect(m_kapat, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -125,6 +128,8 @@ DebtorCardImport::Settings TFrm_Excel::settings() const
 
 void TFrm_Excel::aktar()
 {
+    if (!RightCheck::admits(SessionRights::allows(UserRights::Right::Ekle), this))
+        return;
     const DebtorCardImport::Settings chosen = settings();
     if (const QString wrong = DebtorCardImport::checkSettings(chosen); !wrong.isEmpty()) {
         const bool startRow = chosen.startRow < 1;

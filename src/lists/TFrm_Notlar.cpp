@@ -2,11 +2,13 @@
 
 #include "WindowHeader.h"
 
+#include "data/SessionRights.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "ui/MessageService.h"
-#include "ui/ThemeIcons.h"
 #include "ui/OwnerCentering.h"
+#include "ui/RightCheck.h"
+#include "ui/ThemeIcons.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -72,6 +74,10 @@ TFrm_Notlar::TFrm_Notlar(TFrm_DataModule &data, QWidget *parent)
                                        u"Senetlere ait notların düzenlemesini yapabilirsiniz."_s, this));
     layout->addLayout(body, 1);
 
+    // Without the right to change notes the remark can be read, not stored.
+    const bool mayChange = SessionRights::allows(UserRights::Right::Degistir);
+    m_editor->setReadOnly(!mayChange);
+    RightCheck::present(m_kaydet, mayChange);
     connect(m_kaydet, &QPushButton::clicked, this, &TFrm_Notlar::kaydet);
     // Esc reaches the dialog before the editor, which has no use for it.
     connect(m_vazgec, &QPushButton::clicked, this, &TFrm_Notlar::reject);
@@ -91,6 +97,8 @@ void TFrm_Notlar::showEvent(QShowEvent *event)
 
 void TFrm_Notlar::kaydet()
 {
+    if (!RightCheck::admits(SessionRights::allows(UserRights::Right::Degistir), this))
+        return;
     fb::Dataset &list = m_data.Tbl_Senet_Vade_Liste;
     // With no row the statement still runs, for the note 0, which is none.
     const qint64 noteId = list.isEmpty() ? 0 : list.integer(u"ID1"_s);

@@ -4,11 +4,13 @@
 #include "TFrm_Notlar.h"
 #include "WindowHeader.h"
 
+#include "data/SessionRights.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "settings/IniWriteError.h"
 #include "settings/StartupFlags.h"
 #include "ui/MessageService.h"
+#include "ui/RightCheck.h"
 #include "ui/ThemeIcons.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/grid/DataGridExportCommand.h"
@@ -149,14 +151,24 @@ QWidget *TFrm_Vadesi_Gelen::createButtons()
         return button;
     };
     connect(add(u"&Kapat"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::kapat);
+    const auto mayPrint = [] { return SessionRights::allows(UserRights::Right::Incele); };
     QPushButton *print = add(u"&Yazdır"_s);
-    if (m_printList)
-        connect(print, &QPushButton::clicked, this, [this] { m_printList(this); });
-    else
+    if (m_printList) {
+        connect(print, &QPushButton::clicked, this, [this, mayPrint] {
+            if (RightCheck::admits(mayPrint(), this))
+                m_printList(this);
+        });
+    } else {
         print->setEnabled(false);
+    }
+    RightCheck::present(print, mayPrint());
     connect(add(u"Notları Düzenle"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::notlariDuzenle);
-    connect(add(u"Excel'e Aktar"_s), &QPushButton::clicked, this,
-            [this] { DataGridExportCommand::run(this, *m_grid, m_saveDialog); });
+    QPushButton *excel = add(u"Excel'e Aktar"_s);
+    RightCheck::present(excel, mayPrint());
+    connect(excel, &QPushButton::clicked, this, [this, mayPrint] {
+        if (RightCheck::admits(mayPrint(), this))
+            DataGridExportCommand::run(this, *m_grid, m_saveDialog);
+    });
     row->addStretch(1);
     row->addWidget(m_startupBox);
     return strip;

@@ -6,6 +6,8 @@
 #include "fb/Query.h"
 #include "fb/ValueConvert.h"
 #include "ui/MessageService.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +19,8 @@ DebtorCardChoice::DebtorCardChoice(TFrm_DataModule &data, QWidget *dialogParent)
 
 bool DebtorCardChoice::chooseCurrentCard()
 {
+    if (!RightCheck::admits(SessionRights::allowsAddOrChange(), m_dialogParent))
+        return false;
     fb::Dataset &debtors = m_data.Tbl_Senet_Borclu;
     fb::Dataset &cards = m_data.Tbl_Cari_Kart;
     if (!debtors.isOpen() || debtors.isEmpty() || !cards.isOpen() || cards.isEmpty())
@@ -31,6 +35,9 @@ bool DebtorCardChoice::chooseCurrentCard()
 
 bool DebtorCardChoice::linkCard(const QVariant &cardId)
 {
+    // Filling a debtor from a card changes it.
+    if (!RightCheck::admits(SessionRights::allowsAddOrChange(), m_dialogParent))
+        return false;
     fb::Dataset &debtors = m_data.Tbl_Senet_Borclu;
     const bool wasEditing = debtors.state() == fb::Dataset::State::Edit
                             || debtors.state() == fb::Dataset::State::Insert;

@@ -10,7 +10,8 @@ class TFrm_DataModule;
 // the row when that ID changes, and the row is read back so that the copy
 // shows. The card the debtor already refers to is copied here instead. The change lives in the register's transaction: Kaydet keeps it,
 // Vazgeç drops it. It is no edit of the user's, so it leaves the register's
-// unsaved-changes flag alone.
+// unsaved-changes flag alone. Only a user who may add or change debtors
+// may fill one.
 class DebtorCardChoice
 {
 public:

@@ -8,6 +8,8 @@
 #include "ui/grid/DataGrid.h"
 #include "ui/grid/DataGridExportCommand.h"
 #include "ui/TypedInput.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -83,6 +85,8 @@ QWidget *DebtorCardTab::createHeader()
 
     QToolButton *choose = addButton(strip, u"<< Borçlu Seç"_s,
                                     themedIcon({u"go-previous"_s}, QStyle::SP_ArrowLeft));
+    // The card's data goes into the current debtor.
+    RightCheck::present(choose, SessionRights::allowsAddOrChange());
     connect(choose, &QToolButton::clicked, this, &DebtorCardTab::chooseCard);
     QToolButton *define =
         addButton(strip, u"Borçlu Tanımla"_s, themedIcon({u"contact-new"_s}, QStyle::SP_FileDialogNewFolder));
@@ -96,7 +100,12 @@ QWidget *DebtorCardTab::createHeader()
     strip->row()->addStretch(1);
     QToolButton *excel =
         addButton(strip, u"Excel'e Aktar"_s, themedIcon({u"x-office-spreadsheet"_s}, QStyle::SP_DialogSaveButton));
-    connect(excel, &QToolButton::clicked, this, [this] { DataGridExportCommand::run(this, *m_grid, *m_saveDialog); });
+    const auto mayExport = [] { return SessionRights::allows(UserRights::Right::Incele); };
+    RightCheck::present(excel, mayExport());
+    connect(excel, &QToolButton::clicked, this, [this, mayExport] {
+        if (RightCheck::admits(mayExport(), this))
+            DataGridExportCommand::run(this, *m_grid, *m_saveDialog);
+    });
     return strip;
 }
 

@@ -5,6 +5,8 @@
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "ui/MessageService.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +83,8 @@ void SenetAyarEditCycle::setLogo(const QByteArray &jpeg)
 
 bool SenetAyarEditCycle::save()
 {
+    if (!RightCheck::admits(SessionRights::allows(UserRights::Right::Degistir), m_dialogParent))
+        return false;
     try {
         if (isEditing(m_data.Tbl_Senet_Ayar))
             m_data.Tbl_Senet_Ayar.post();

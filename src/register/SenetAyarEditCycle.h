@@ -12,6 +12,7 @@ class TFrm_DataModule;
 // transaction. Showing the settings puts the row into edit state (a new row
 // when there is none); the text settings mark the settings as changed, the
 // logo does not; Kaydet posts and commits, Vazgeç cancels and rolls back.
+// Saving takes the right to change (DEGISTIR).
 //
 // A database error is shown with the client's text and leaves the flag and
 // the shown tab as they were.

@@ -8,6 +8,8 @@
 #include "SenetAyarFields.h"
 #include "SenetFormPicture.h"
 #include "SenetSekliChoice.h"
+#include "data/SessionRights.h"
+#include "ui/RightCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,12 +92,26 @@ SenetAyarlariTab::SenetAyarlariTab(TFrm_DataModule &data, RegisterEditCycle &fla
     layout->addWidget(createForm(), 0, Qt::AlignTop);
     layout->addStretch(1);
     setFocusOrder();
+    offerEditingByRight();
 
     connect(m_cycle, &SenetAyarEditCycle::upperTabRequested, this, &SenetAyarlariTab::upperTabRequested);
     connect(m_cycle, &SenetAyarEditCycle::rowReloaded, this, &SenetAyarlariTab::loadEditors);
     connect(m_logo, &LogoEditor::pictureChosen, m_cycle, &SenetAyarEditCycle::setLogo);
     connect(new FocusLeaveWatcher(this, this), &FocusLeaveWatcher::focusLeft, this,
             &SenetAyarlariTab::scheduleLeaveCheck);
+}
+
+void SenetAyarlariTab::offerEditingByRight()
+{
+    // Without the right to change them the settings are only shown.
+    const bool mayChange = SessionRights::allows(UserRights::Right::Degistir);
+    if (mayChange)
+        return;
+    for (QWidget *editor : std::as_const(m_editors))
+        editor->setEnabled(false);
+    m_senetSekli->setEnabled(false);
+    m_logo->setEnabled(false);
+    RightCheck::present(m_save, mayChange);
 }
 
 void SenetAyarlariTab::showEvent(QShowEvent *event)

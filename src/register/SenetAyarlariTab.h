@@ -52,6 +52,7 @@ private:
     QWidget *createEditor(const QString &column, const QStringList &choices, QWidget *parent);
     void createSenetSekliChoice(QWidget *parent);
     void setFocusOrder();
+    void offerEditingByRight();
     void loadEditors();
     void scheduleLeaveCheck();
     void checkLeaving();

@@ -2,6 +2,7 @@
 
 #include "ReadableVolumes.h"
 
+#include "data/SessionRights.h"
 #include "fb/Error.h"
 #include "printing/DefinedReportCommands.h"
 #include "printing/TFrm_DataModule_Rapor.h"
@@ -9,6 +10,7 @@
 #include "report/template/TemplateError.h"
 #include "settings/ProgramFolder.h"
 #include "ui/MessageService.h"
+#include "ui/RightCheck.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -110,6 +112,8 @@ QLayout *TFRMTANIMLIRAPOR::createButtons()
         button->setAutoDefault(false);
         button->setMinimumWidth(120);
     }
+    RightCheck::present(m_yazdir, SessionRights::allows(UserRights::Right::Incele));
+    RightCheck::present(m_ciktiTasarla, SessionRights::allows(UserRights::Right::Yonetici));
     connect(m_yazdir, &QPushButton::clicked, this, &TFRMTANIMLIRAPOR::yazdir);
     connect(m_ciktiTasarla, &QPushButton::clicked, this, &TFRMTANIMLIRAPOR::ciktiTasarla);
     connect(m_kapat, &QPushButton::clicked, this, &QDialog::accept);
@@ -183,6 +187,8 @@ void TFRMTANIMLIRAPOR::fillFileList()
 
 void TFRMTANIMLIRAPOR::yazdir()
 {
+    if (!RightCheck::admits(SessionRights::allows(UserRights::Right::Incele), this))
+        return;
     try {
         DefinedReportCommands(m_reports).print(selectedFile());
     } catch (const fb::Error &error) {
@@ -196,6 +202,8 @@ void TFRMTANIMLIRAPOR::yazdir()
 
 void TFRMTANIMLIRAPOR::ciktiTasarla()
 {
+    if (!RightCheck::admits(SessionRights::allows(UserRights::Right::Yonetici), this))
+        return;
     const QString chosen = m_fileList->currentItem() ? m_fileList->currentItem()->text() : QString();
     try {
         DefinedReportCommands(m_reports).loadForDesign(selectedFile());

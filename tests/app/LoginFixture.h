@@ -2,6 +2,7 @@
 
 #include "data/Installation.h"
 #include "data/PasswordHash.h"
+#include "data/UserRights.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Transaction.h"
@@ -46,6 +47,40 @@ public:
                 name, sifre);
     }
 
+    // Stores `rights` in every row named `userName`.
+    void setRights(const QString &userName, const UserRights &rights) const
+    {
+        QStringList assignments;
+        for (const UserRights::Right right : UserRights::allRights) {
+            assignments << UserRights::column(right) + QStringLiteral(" = '")
+                               + (rights.has(right) ? QStringLiteral("True") : QStringLiteral("False"))
+                               + QStringLiteral("'");
+        }
+        execute(QStringLiteral("UPDATE KULLANICI SET ") + assignments.join(QStringLiteral(", "))
+                    + QStringLiteral(" WHERE KULLANICI_ADI = :A"),
+                {{QStringLiteral("A"), userName}});
+    }
+
+    // The five flags of the first row named `userName`, as stored.
+    UserRights storedRights(const QString &userName) const
+    {
+        fb::Database database;
+        database.setParams({registry(), connectionUser, connectionPassword});
+        database.open();
+        fb::Transaction transaction(database);
+        fb::Query query(transaction);
+        query.setSql(QStringLiteral("SELECT FIRST 1 EKLE, DEGISTIR, SIL, INCELE, YONETICI FROM KULLANICI"
+                                    " WHERE KULLANICI_ADI = :A ORDER BY ID"));
+        query.setParam(QStringLiteral("A"), userName);
+        query.exec();
+        UserRights rights;
+        if (query.next()) {
+            for (const UserRights::Right right : UserRights::allRights)
+                rights.set(right, query.value(UserRights::column(right)).toString() == QStringLiteral("True"));
+        }
+        return rights;
+    }
+
     void addCompany(const QString &code, const QString &dataYol) const
     {
         execute(QStringLiteral("INSERT INTO FIRMA_TANIM (ID, FIRMA_KODU, DATA_YOL)"
@@ -68,14 +103,19 @@ public:
 private:
     void execute(const QString &sql, const QString &a, const QString &b) const
     {
+        execute(sql, {{QStringLiteral("A"), a}, {QStringLiteral("B"), b}});
+    }
+
+    void execute(const QString &sql, const QList<QPair<QString, QString>> &params) const
+    {
         fb::Database database;
         database.setParams({registry(), connectionUser, connectionPassword});
         database.open();
         fb::Transaction transaction(database);
         fb::Query query(transaction);
         query.setSql(sql);
-        query.setParam(QStringLiteral("A"), a);
-        query.setParam(QStringLiteral("B"), b);
+        for (const auto &[name, value] : params)
+            query.setParam(name, value);
         query.exec();
         transaction.commit();
     }

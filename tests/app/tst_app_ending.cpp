@@ -32,6 +32,7 @@ public:
     MarkedInstallation()
     {
         const InstallationResult result = m_folder.install(account);
+        m_folder.setRights(account.userName, UserRights::all()); // it has an administrator
         m_program.setDatabaseFolder(m_folder.folder());
         m_company = {result.companyDatabase, connectionUser, connectionPassword};
         for (const QString &sql : {

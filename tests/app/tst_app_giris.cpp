@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 
+#include "app/FirstAdministratorOffer.h"
 #include "app/MakerContact.h"
 #include "app/TFrm_Giris.h"
 #include "data/TFrm_DataModule.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -43,8 +45,9 @@ public:
     explicit Login(const QString &databaseFolder)
     {
         program.setDatabaseFolder(databaseFolder);
-        window = std::make_unique<TFrm_Giris>(registry, companyData, [this] {
+        window = std::make_unique<TFrm_Giris>(registry, companyData, [this](const UserRights &rights) {
             ++mainWindowOpened;
+            handedRights = rights;
             companyOpenAtHandOver = companyData.Database.isOpen();
             rememberedBeforeHandOver = QFile::exists(program.acilis());
         });
@@ -70,6 +73,7 @@ public:
     TFrm_DataModule_Firma registry{connectionUser, connectionPassword};
     TFrm_DataModule companyData{connectionUser, connectionPassword};
     int mainWindowOpened = 0;
+    UserRights handedRights;
     bool companyOpenAtHandOver = false;
     bool rememberedBeforeHandOver = false;
     std::unique_ptr<TFrm_Giris> window; // destroyed first: it refers to the modules
@@ -98,6 +102,9 @@ private slots:
     void firstUseSetsUpAnInstallation();
     void failedFirstUseStopsAtItsMessage();
     void contactLinksOpenWebAndMail();
+    void loginHandsTheUsersRightsOver();
+    void installationWithoutAdministratorOffersOne_data();
+    void installationWithoutAdministratorOffersOne();
 
 private:
     InstalledFolder m_installed;
@@ -106,6 +113,8 @@ private:
 void TestGiris::initTestCase()
 {
     m_installed.install({u"FIRMA1"_s, u"AHMET"_s, u"Gizli1"_s});
+    // An installation of today: its first user administers it.
+    m_installed.setRights(u"AHMET"_s, UserRights::all());
     m_installed.addCompany(u"KAYIP"_s, u"2000_01_01_01"_s); // its file was never made
 }
 
@@ -420,7 +429,13 @@ void TestGiris::firstUseSetsUpAnInstallation()
 
     QTest::keyClicks(login.password(), u"parola"_s);
     QTest::keyClick(login.password(), Qt::Key_Return);
-    QCOMPARE(messages.requests().size(), 1);
+    // Nothing more is asked, unless the new installation has no
+    // administrator yet and offers ZEYNEP the place.
+    const QString offer = FirstAdministratorOffer::question.arg(u"ZEYNEP"_s);
+    const auto asked = std::count_if(messages.requests().cbegin(), messages.requests().cend(),
+                                     [&offer](const MessageRequest &request) { return request.text != offer; });
+    QCOMPARE(asked, 1);
+    QVERIFY(login.handedRights == UserRights::all());
     QCOMPARE(login.mainWindowOpened, 1);
     QCOMPARE(login.window->result(), int(QDialog::Accepted));
 }
@@ -472,6 +487,70 @@ void TestGiris::contactLinksOpenWebAndMail()
     QCOMPARE(mail.path(), MakerContact::mailAddress());
     QCOMPARE(QUrlQuery(mail).queryItemValue(u"subject"_s, QUrl::FullyDecoded), u"Tavus Senet Yazdırma Programı"_s);
     QVERIFY(!mail.hasFragment());
+}
+
+void TestGiris::loginHandsTheUsersRightsOver()
+{
+    ScopedMessageResponder messages;
+    m_installed.addUser(u"KASIYER"_s, PasswordHash::hash(u"kasa1"_s));
+    UserRights clerk;
+    clerk.set(UserRights::Right::Ekle, true);
+    clerk.set(UserRights::Right::Incele, true);
+    m_installed.setRights(u"KASIYER"_s, clerk);
+    Login login(m_installed.folder());
+    login.window->show();
+    login.enter(u"FIRMA1"_s, u"KASIYER"_s, u"kasa1"_s);
+
+    login.ok()->click();
+
+    QVERIFY(messages.requests().isEmpty());
+    QCOMPARE(login.mainWindowOpened, 1);
+    QVERIFY(login.handedRights == clerk);
+}
+
+void TestGiris::installationWithoutAdministratorOffersOne_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("madeAdministrator");
+    QTest::newRow("Yes") << QMessageBox::Yes << true;
+    QTest::newRow("No") << QMessageBox::No << false;
+}
+
+// An installation made before rights were checked: nobody administers it,
+// so every user keeps every right, whatever the answer.
+void TestGiris::installationWithoutAdministratorOffersOne()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, madeAdministrator);
+    InstalledFolder older;
+    older.install({u"ESKI"_s, u"MEHMET"_s, u"Parola1"_s});
+    older.setRights(u"MEHMET"_s, UserRights());
+    older.addUser(u"MEHMET"_s, PasswordHash::hash(u"ikinci"_s)); // a namesake below the first row
+    {
+        ScopedMessageResponder messages;
+        messages.answerNext(answer);
+        Login login(older.folder());
+        login.window->show();
+        login.enter(u"ESKI"_s, u"MEHMET"_s, u"Parola1"_s);
+
+        login.ok()->click();
+
+        QCOMPARE(messages.requests().size(), 1);
+        const MessageRequest &question = messages.requests().first();
+        QCOMPARE(question.text, u"Bu kurulumda yönetici yok. MEHMET kullanıcısı yönetici yapılsın mı?"_s);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(login.mainWindowOpened, 1);
+        QVERIFY(login.handedRights == UserRights::all());
+        QVERIFY(older.storedRights(u"MEHMET"_s) == (madeAdministrator ? UserRights::all() : UserRights()));
+    }
+
+    // Once somebody administers the installation nobody is asked again.
+    ScopedMessageResponder next;
+    Login again(older.folder());
+    again.window->show();
+    again.enter(u"ESKI"_s, u"MEHMET"_s, u"Parola1"_s);
+    again.ok()->click();
+    QCOMPARE(next.requests().size(), madeAdministrator ? 0 : 1);
 }
 
 QTEST_MAIN(TestGiris)

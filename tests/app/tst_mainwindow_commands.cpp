@@ -1,4 +1,6 @@
 #include "app/CommandMap.h"
+#include "data/SessionRights.h"
+#include "ui/ScopedMessageResponder.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,7 +40,15 @@ private slots:
     void contextMenus();
     void connectingOneCaptionConnectsEveryPlace_data();
     void connectingOneCaptionConnectsEveryPlace();
+    void refusedCommandRefusesEvenWhenReached_data();
+    void refusedCommandRefusesEvenWhenReached();
+    void cleanup();
 };
+
+void TestCommandMap::cleanup()
+{
+    SessionRights::grant(UserRights::all());
+}
 
 void TestCommandMap::menuBarTitles()
 {
@@ -221,6 +231,45 @@ void TestCommandMap::connectingOneCaptionConnectsEveryPlace()
     QVERIFY(item->isEnabled());
     item->trigger();
     QCOMPARE(runs, 1);
+}
+
+void TestCommandMap::refusedCommandRefusesEvenWhenReached_data()
+{
+    QTest::addColumn<UserRights::Right>("withheld");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("delete without SIL") << UserRights::Right::Sil << u"Kayıt Sil"_s << false;
+    QTest::newRow("delete without EKLE") << UserRights::Right::Ekle << u"Kayıt Sil"_s << true;
+    QTest::newRow("print without INCELE") << UserRights::Right::Incele << u"Senet A4"_s << false;
+    QTest::newRow("company without YONETICI") << UserRights::Right::Yonetici << u"Şirketim"_s << false;
+    QTest::newRow("save without EKLE") << UserRights::Right::Ekle << u"Kaydet"_s << true;
+    QTest::newRow("exit without YONETICI") << UserRights::Right::Yonetici << u"Programdan Çıkış"_s << true;
+}
+
+// A place that enables its command again by mistake still cannot run what
+// the user has no right to.
+void TestCommandMap::refusedCommandRefusesEvenWhenReached()
+{
+    QFETCH(UserRights::Right, withheld);
+    QFETCH(QString, caption);
+    QFETCH(bool, runs);
+    UserRights rights = UserRights::all();
+    rights.set(withheld, false);
+    SessionRights::grant(rights);
+    CommandMap commands;
+    int ran = 0;
+    commands.connectCommand(caption, [&ran] { ++ran; });
+    QAction *command = commands.action(caption);
+    QCOMPARE(command->isEnabled(), runs);
+
+    ScopedMessageResponder messages;
+    command->setEnabled(true);
+    command->trigger();
+
+    QCOMPARE(ran, runs ? 1 : 0);
+    QCOMPARE(messages.requests().size(), runs ? 0 : 1);
+    if (!runs)
+        QCOMPARE(messages.requests().first().text, u"Bu işlem için yetkiniz yok"_s);
 }
 
 QTEST_MAIN(TestCommandMap)

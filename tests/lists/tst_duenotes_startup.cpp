@@ -125,6 +125,7 @@ void TstDueNotesStartup::loginOpensTheWindowWhenSwitchedOn()
     ProgramFolderFixture program;
     InstalledFolder installation;
     const InstallationResult result = installation.install(account);
+    installation.setRights(account.userName, UserRights::all()); // it has an administrator
     program.setDatabaseFolder(installation.folder());
     CommittedReads::execute({result.companyDatabase, connectionUser, connectionPassword},
                             u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID, 'ALİ')"_s);

@@ -1,5 +1,6 @@
 #include "SeededCompany.h"
 
+#include "data/SessionRights.h"
 #include "data/TFrm_DataModule_Firma.h"
 #include "printing/DailyReport.h"
 #include "printing/TFrm_DataModule_Rapor.h"
@@ -143,7 +144,15 @@ private slots:
     void placesAreReadableVolumesInCapitals();
     void printingBindsTheSelectionAndBalanceList();
     void designingBindsAllTheDebtorsNotes();
+    void definedReportsCommandsFollowTheRights_data();
+    void definedReportsCommandsFollowTheRights();
+    void cleanup();
 };
+
+void TestReportWindows::cleanup()
+{
+    SessionRights::grant(UserRights::all());
+}
 
 void TestReportWindows::dailyReportPrintsTheTypedRange_data()
 {
@@ -360,6 +369,40 @@ void TestReportWindows::designingBindsAllTheDebtorsNotes()
     QCOMPARE(fixture.reports.binding(u"Fr_Senet_Tutar"_s), &data.Ds_Senet_Tutar);
     QCOMPARE(fixture.reports.binding(u"Fr_Rapor"_s), &data.Ds_Bakiye_Listesi);
     QVERIFY(data.Tbl_Rapor.isOpen());
+}
+
+void TestReportWindows::definedReportsCommandsFollowTheRights_data()
+{
+    QTest::addColumn<UserRights::Right>("withheld");
+    QTest::addColumn<bool>("mayPrint");
+    QTest::addColumn<bool>("mayDesign");
+    QTest::newRow("INCELE") << UserRights::Right::Incele << false << true;
+    QTest::newRow("YONETICI") << UserRights::Right::Yonetici << true << false;
+}
+
+void TestReportWindows::definedReportsCommandsFollowTheRights()
+{
+    QFETCH(UserRights::Right, withheld);
+    QFETCH(bool, mayPrint);
+    QFETCH(bool, mayDesign);
+    UserRights rights = UserRights::all();
+    rights.set(withheld, false);
+    SessionRights::grant(rights);
+    ReportWindowFixture fixture;
+    ScopedMessageResponder messages;
+    int designed = 0;
+    TFRMTANIMLIRAPOR window(fixture.reports, TFRMTANIMLIRAPOR::Mode::ReportTemplates,
+                            [&designed](QWidget *) { ++designed; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString refusal = u"Bu işlem için yetkiniz yok"_s;
+    QCOMPARE(window.yazdirButton()->isEnabled(), mayPrint);
+    QCOMPARE(window.yazdirButton()->toolTip() == refusal, !mayPrint);
+    QCOMPARE(window.ciktiTasarlaButton()->isEnabled(), mayDesign);
+    QCOMPARE(window.ciktiTasarlaButton()->toolTip() == refusal, !mayDesign);
+    QTest::mouseClick(mayDesign ? window.yazdirButton() : window.ciktiTasarlaButton(), Qt::LeftButton);
+    QCOMPARE(designed, 0);
+    QVERIFY(messages.requests().isEmpty());
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -17,6 +17,7 @@
 #include "report/template/ReportTemplate.h"
 #include "report/template/TemplateError.h"
 #include "ui/MessageService.h"
+#include "ui/RightCheck.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -90,6 +91,16 @@ void ReportPreviewDialog::setDesignHandler(DesignHandler handler)
 {
     m_designHandler = std::move(handler);
     m_toolBar->design->setVisible(bool(m_designHandler));
+}
+
+void ReportPreviewDialog::setPermissions(Permissions permissions)
+{
+    m_permissions = permissions;
+    setPreparing(isPreparing());
+    for (QAction *action : {m_toolBar->print, m_toolBar->quickPrint, m_toolBar->exportReport})
+        RightCheck::present(action, permissions.print);
+    for (QAction *action : {m_toolBar->saveTemplate, m_toolBar->design})
+        RightCheck::present(action, permissions.design);
 }
 
 bool ReportPreviewDialog::isPreparing() const
@@ -273,9 +284,9 @@ void ReportPreviewDialog::setPreparing(bool preparing)
 {
     const bool printable = !preparing && !m_report.pages.isEmpty();
     for (QAction *action : {m_toolBar->print, m_toolBar->quickPrint, m_toolBar->exportReport})
-        action->setEnabled(printable);
-    m_toolBar->saveTemplate->setEnabled(!preparing);
-    m_toolBar->design->setEnabled(!preparing);
+        action->setEnabled(printable && m_permissions.print);
+    m_toolBar->saveTemplate->setEnabled(!preparing && m_permissions.design);
+    m_toolBar->design->setEnabled(!preparing && m_permissions.design);
     m_preparingLabel->setVisible(preparing);
     m_busy->setVisible(preparing);
 }
@@ -327,6 +338,8 @@ bool ReportPreviewDialog::findNext(const QString &text)
 
 bool ReportPreviewDialog::exportTo(ExportFormat format, const QString &fileName)
 {
+    if (!RightCheck::admits(m_permissions.print, this))
+        return false;
     const QString shownName = QDir::toNativeSeparators(fileName);
     try {
         switch (format) {
@@ -359,6 +372,8 @@ bool ReportPreviewDialog::exportTo(ExportFormat format, const QString &fileName)
 
 bool ReportPreviewDialog::saveTemplateAs(const QString &fileName)
 {
+    if (!RightCheck::admits(m_permissions.design, this))
+        return false;
     try {
         Fr3Writer::save(m_template, fileName);
         showStatusMessage(u"Şablon kaydedildi: %1"_s.arg(QDir::toNativeSeparators(fileName)));
@@ -371,6 +386,8 @@ bool ReportPreviewDialog::saveTemplateAs(const QString &fileName)
 
 bool ReportPreviewDialog::printTo(QPrinter &printer)
 {
+    if (!RightCheck::admits(m_permissions.print, this))
+        return false;
     const bool onPaper = printer.outputFormat() == QPrinter::NativeFormat;
     const PrinterOffset offset = onPaper ? PrinterCalibration::load(printer.printerName()) : PrinterOffset();
     try {
@@ -385,6 +402,8 @@ bool ReportPreviewDialog::printTo(QPrinter &printer)
 
 void ReportPreviewDialog::printWithDialog()
 {
+    if (!RightCheck::admits(m_permissions.print, this))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(u"Yazdır"_s);
@@ -397,6 +416,8 @@ void ReportPreviewDialog::printWithDialog()
 
 void ReportPreviewDialog::printOnDefaultPrinter()
 {
+    if (!RightCheck::admits(m_permissions.print, this))
+        return;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
         MessageService::show(this, u"Varsayılan yazıcı bulunamadı. \"Yazdır\" ile bir yazıcı seçebilirsiniz."_s,
@@ -409,6 +430,8 @@ void ReportPreviewDialog::printOnDefaultPrinter()
 
 void ReportPreviewDialog::chooseExport(ExportFormat format)
 {
+    if (!RightCheck::admits(m_permissions.print, this))
+        return;
     const ExportChoice choice = exportChoice(format);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString baseName = m_templateFile.isEmpty() ? u"Rapor"_s : QFileInfo(m_templateFile).completeBaseName();
@@ -423,6 +446,8 @@ void ReportPreviewDialog::chooseExport(ExportFormat format)
 
 void ReportPreviewDialog::chooseTemplateFile()
 {
+    if (!RightCheck::admits(m_permissions.design, this))
+        return;
     QString fileName = QFileDialog::getSaveFileName(this, u"Şablonu Kaydet"_s, m_templateFile,
                                                     u"Rapor şablonu (*.fr3)"_s);
     if (fileName.isEmpty())
@@ -440,6 +465,8 @@ void ReportPreviewDialog::openCalibration()
 
 void ReportPreviewDialog::design()
 {
+    if (!RightCheck::admits(m_permissions.design, this))
+        return;
     if (m_designHandler && m_designHandler())
         prepare();
 }

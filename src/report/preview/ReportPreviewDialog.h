@@ -38,8 +38,18 @@ public:
                         const QString &templateFile, QWidget *parent = nullptr);
     ~ReportPreviewDialog() override;
 
+    // What the user may do with the report shown: print and export it, or
+    // change its template (design and save). A refused command stays in
+    // place, disabled, and says why.
+    struct Permissions
+    {
+        bool print = true;
+        bool design = true;
+    };
+
     // "Tasarla" is shown only while a handler is set.
     void setDesignHandler(DesignHandler handler);
+    void setPermissions(Permissions permissions);
 
     const PreparedReport &preparedReport() const { return m_report; }
     bool isPreparing() const;
@@ -54,7 +64,8 @@ public:
     // The last find or export result shown in the status line.
     QString statusMessage() const;
 
-    // Each tells its faults through MessageService and returns false then.
+    // Each tells its faults, a refused right among them, through
+    // MessageService and returns false then.
     bool findNext(const QString &text);
     bool exportTo(ExportFormat format, const QString &fileName);
     bool saveTemplateAs(const QString &fileName);
@@ -94,6 +105,7 @@ private:
     PreviewPreparation *m_preparation = nullptr;
     PreviewTextSearch m_search;
     DesignHandler m_designHandler;
+    Permissions m_permissions;
     bool m_started = false;
 
     PreviewToolBar *m_toolBar = nullptr;

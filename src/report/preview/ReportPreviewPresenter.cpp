@@ -12,5 +12,6 @@ void ReportPreviewPresenter::present(ReportTemplate &reportTemplate, ReportEvalu
     ReportPreviewDialog dialog(reportTemplate, context, templateFile, m_parent);
     if (m_designHandlerFactory)
         dialog.setDesignHandler(m_designHandlerFactory(reportTemplate, templateFile, &dialog));
+    dialog.setPermissions(m_permissions);
     dialog.exec();
 }

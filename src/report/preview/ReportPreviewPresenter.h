@@ -9,7 +9,8 @@ class QWidget;
 
 // Shows a print command's report in the modal preview; present() returns
 // once the preview is closed. With a design handler factory the preview
-// offers "Tasarla" for the template being shown.
+// offers "Tasarla" for the template being shown; the permissions say
+// whether the user may print and export, and design.
 class ReportPreviewPresenter : public ReportPresenter
 {
 public:
@@ -20,10 +21,13 @@ public:
 
     explicit ReportPreviewPresenter(QWidget *parent, DesignHandlerFactory designHandlerFactory = {});
 
+    void setPermissions(ReportPreviewDialog::Permissions permissions) { m_permissions = permissions; }
+
     void present(ReportTemplate &reportTemplate, ReportEvaluationContext &context,
                  const QString &templateFile) override;
 
 private:
     QWidget *m_parent;
     DesignHandlerFactory m_designHandlerFactory;
+    ReportPreviewDialog::Permissions m_permissions;
 };

@@ -69,6 +69,8 @@ private slots:
     void printsToAFileUnshifted();
     void savesTheTemplate();
     void designerChangesArePreparedAgain();
+    void refusedCommandsStayDisabledAndRefuse_data();
+    void refusedCommandsStayDisabledAndRefuse();
     void presenterReturnsWhenThePreviewCloses();
 
 private:
@@ -493,6 +495,59 @@ void TestReportPreviewDialog::designerChangesArePreparedAgain()
     design->trigger();
     QCOMPARE(prepared.size(), 1);
     QCOMPARE(dialog.preparedReport().pages.first().texts.first().text, u"Değişti Kayıt 1"_s);
+}
+
+void TestReportPreviewDialog::refusedCommandsStayDisabledAndRefuse_data()
+{
+    QTest::addColumn<bool>("mayPrint");
+    QTest::addColumn<bool>("mayDesign");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("print only") << true << false;
+    QTest::newRow("design only") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestReportPreviewDialog::refusedCommandsStayDisabledAndRefuse()
+{
+    QFETCH(bool, mayPrint);
+    QFETCH(bool, mayDesign);
+    ScopedMessageResponder messages;
+    PreviewFixture fixture(3);
+    ReportPreviewDialog dialog(fixture.reportTemplate, fixture.context, QString());
+    int designed = 0;
+    dialog.setDesignHandler([&] {
+        ++designed;
+        return false;
+    });
+    dialog.setPermissions({mayPrint, mayDesign});
+    QVERIFY(showAndPrepare(dialog));
+
+    const PreviewToolBar *bar = dialog.toolBar();
+    const auto saysWhy = [](const QAction *action) {
+        return action->toolTip() == u"Bu işlem için yetkiniz yok"_s;
+    };
+    for (const QAction *action : {bar->print, bar->quickPrint, bar->exportReport}) {
+        QCOMPARE(action->isEnabled(), mayPrint);
+        QCOMPARE(saysWhy(action), !mayPrint);
+    }
+    for (const QAction *action : {bar->design, bar->saveTemplate}) {
+        QCOMPARE(action->isEnabled(), mayDesign);
+        QCOMPARE(saysWhy(action), !mayDesign);
+    }
+    bar->design->trigger();
+    QCOMPARE(designed, mayDesign ? 1 : 0);
+
+    // Reached without the toolbar, the commands refuse on their own.
+    const QString pdf = m_dir->filePath(u"yetki.pdf"_s);
+    QCOMPARE(dialog.exportTo(ReportPreviewDialog::ExportFormat::Pdf, pdf), mayPrint);
+    QCOMPARE(QFile::exists(pdf), mayPrint);
+    const QString copy = m_dir->filePath(u"Yetki.fr3"_s);
+    QCOMPARE(dialog.saveTemplateAs(copy), mayDesign);
+    QCOMPARE(QFile::exists(copy), mayDesign);
+    const qsizetype refusals = (mayPrint ? 0 : 1) + (mayDesign ? 0 : 1);
+    QCOMPARE(messages.requests().size(), refusals);
+    for (const MessageRequest &request : messages.requests())
+        QCOMPARE(request.text, u"Bu işlem için yetkiniz yok"_s);
 }
 
 void TestReportPreviewDialog::presenterReturnsWhenThePreviewCloses()
