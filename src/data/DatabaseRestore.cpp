@@ -84,11 +84,23 @@ QStringList DatabaseRestore::otherDesks() const
     return desks;
 }
 
+QStringList DatabaseRestore::otherDesksOrRefusal() const
+{
+    try {
+        return otherDesks();
+    } catch (const fb::Error &e) {
+        if (!e.isHeldByAnotherEngine())
+            throw;
+        throw SetupError(u"Veri tabanı dosyasını bu bilgisayarda başka bir program kullanıyor: %1\n"
+                         "Önce o programdan çıkılmalı. Geri yükleme yapılmadı."_s.arg(m_database.path));
+    }
+}
+
 QString DatabaseRestore::putInPlace(const QDateTime &now)
 {
     if (!m_prepared)
         throw SetupError(u"Önce yedek dosyası geri yüklenip denetlenmeli."_s);
-    const QStringList desks = otherDesks();
+    const QStringList desks = otherDesksOrRefusal();
     if (!desks.isEmpty())
         throw SetupError(u"Veri tabanını şu bağlantılar kullanıyor; önce programdan çıkmaları gerekir:\n%1"_s.arg(
             desks.join(u'\n')));

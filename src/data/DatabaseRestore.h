@@ -35,11 +35,13 @@ public:
     // The other connections to the database, one line each ("ALİ, 10.0.0.5").
     QStringList otherDesks() const; // throws fb::Error
 
-    // Throws SetupError when another desk is connected or a file cannot be
-    // moved; returns the name the replaced file is kept under.
+    // Throws SetupError when another desk is connected, another program on
+    // this computer holds the file, or a file cannot be moved; returns the
+    // name the replaced file is kept under.
     QString putInPlace(const QDateTime &now = QDateTime::currentDateTime());
 
 private:
+    QStringList otherDesksOrRefusal() const;
     QString putInPlaceOnServer(const QDateTime &now);
     void refuseChangedBackup() const;
     QString keepCopyOnServer(const QDateTime &now) const;
