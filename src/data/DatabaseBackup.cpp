@@ -43,12 +43,13 @@ bool DatabaseBackup::backUp(const QString &backupFile, const std::atomic_bool &c
     return fb::BackupRun::backup(m_database, backupFile).run(cancelled, progress);
 }
 
+// The bytes go through the service here too for the embedded engine: read
+// from a file itself, it would ask on this program's terminal for the next
+// volume of a backup that ends early.
 bool DatabaseBackup::restoreInto(const QString &backupFile, const fb::ConnectionParams &target,
                              const std::atomic_bool &cancelled, const fb::BackupRun::LineHandler &progress) const
 {
-    if (m_database.isRemote())
-        return fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress);
-    return fb::BackupRun::restore(backupFile, target).run(cancelled, progress);
+    return fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress);
 }
 
 bool DatabaseBackup::check(const QString &backupFile, const std::atomic_bool &cancelled,

@@ -158,6 +158,9 @@ void tst_senet_arac_yedek::refusedRestoreChangesNothing()
     const Outcome outcome = m_tool.run(arguments);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+    // The engine asks nothing on the terminal (a backup that ends early
+    // would have it ask for the next volume).
+    QCOMPARE(outcome.out, QString());
     QCOMPARE(folderListing(), before);
     QCOMPARE(debtors(companyFile()), rows);
 }
