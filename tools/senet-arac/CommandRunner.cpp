@@ -58,6 +58,8 @@ void CommandRunner::printUsage(QTextStream &err)
 {
     err << u"Kullanım:\n"_s
         << u"  senet-arac kurulum KLASOR --firma KOD --kullanici AD   (şifre standart girişten, tek satır)\n"_s
+        << u"  senet-arac kullanici KLASOR --kullanici AD [--yonetici] [--haklar ekle,degistir,sil,incele]\n"_s
+        << u"      (şifre standart girişten, tek satır; ad varsa şifresi ve hakları yenilenir)\n"_s
         << u"  senet-arac ornek-veri KLASOR --firma KOD --borclu N --senet M --tahsilat K [--tohum S]\n"_s
         << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
         << u"  senet-arac demo KLASOR\n"_s
