@@ -18,7 +18,8 @@
 // putInPlace() then moves the database aside under a dated name and the
 // restored file into its place. Nothing changes until putInPlace(); a
 // prepared file never put in place is deleted again. The backup file is on
-// this desk; a server is sent its bytes through its service. On a server,
+// this desk; its bytes are sent through the service, to a server as to the
+// embedded engine. On a server,
 // where no file can be moved from a desk, the database is copied under the
 // dated name and the backup restored over it.
 class DatabaseRestore
