@@ -44,17 +44,19 @@ void BackupCommand::run()
         return;
     if (*kind == DatabaseKind::Company && !m_settleCompany())
         return;
-    const QString file = FileDialogService::saveFileName(
-        m_window, {u"Yedek Dosyası"_s, proposedPath(m_subjects, *kind),
-                   {u"Yedek dosyaları (*.%1)"_s.arg(BackupFileName::suffix), u"Tüm dosyalar (*)"_s},
-                   BackupFileName::suffix});
+    SaveFileRequest request{u"Yedek Dosyası"_s, proposedPath(m_subjects, *kind),
+                            {u"Yedek dosyaları (*.%1)"_s.arg(BackupFileName::suffix), u"Tüm dosyalar (*)"_s},
+                            BackupFileName::suffix};
+    request.askBeforeReplacing = true;
+    const QString file = FileDialogService::saveFileName(m_window, request);
     if (file.isEmpty())
         return;
     const fb::ConnectionParams database = m_subjects.params(*kind);
     const auto outcome = BackupProgressDialog::run(
         Title,
         [database, file](const std::atomic_bool &cancelled, const fb::BackupRun::LineHandler &progress) {
-            return DatabaseBackup(database).run(file, cancelled, progress);
+            // The file dialog has had the person's yes to replacing a file.
+            return DatabaseBackup(database, BackupDestination::Existing::Replace).run(file, cancelled, progress);
         },
         m_window);
     switch (outcome.result) {
@@ -62,7 +64,7 @@ void BackupCommand::run()
         AdminMessages::information(m_window, u"Yedek alındı ve denetlendi:\n%1"_s.arg(file));
         return;
     case BackupProgressDialog::Result::Cancelled:
-        AdminMessages::information(m_window, u"Yedekleme iptal edildi; yarım kalan dosya silindi."_s);
+        AdminMessages::information(m_window, u"Yedekleme iptal edildi; hiçbir dosya değişmedi."_s);
         return;
     case BackupProgressDialog::Result::Failed:
         MessageService::show(m_window, outcome.failure, u"Hata"_s, QMessageBox::Critical);

@@ -7,8 +7,9 @@ class QWidget;
 
 // "Yedekle": the person chooses the company's data or the registry and the
 // file to write; the backup runs and is proven by a trial restore while a
-// progress dialog shows the service's lines and can cancel it. A cancelled
-// backup leaves no file that could be mistaken for a good one.
+// progress dialog shows the service's lines and can cancel it. A file that
+// is there already is replaced only after a yes, and only by a proven
+// backup: a cancelled or failed one leaves it as it was.
 class BackupCommand
 {
 public:

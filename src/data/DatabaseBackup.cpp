@@ -9,34 +9,29 @@
 #include "fb/Error.h"
 
 #include <QDateTime>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
-DatabaseBackup::DatabaseBackup(const fb::ConnectionParams &database)
+DatabaseBackup::DatabaseBackup(const fb::ConnectionParams &database, BackupDestination::Existing existing)
     : m_database(database)
+    , m_existing(existing)
 {
 }
 
 bool DatabaseBackup::run(const QString &backupFile, const std::atomic_bool &cancelled,
                          const fb::BackupRun::LineHandler &progress) const
 {
+    BackupDestination destination(backupFile, m_database, m_existing);
     try {
-        if (!backUp(backupFile, cancelled, progress)) {
-            QFile::remove(backupFile);
+        if (!backUp(destination.temporaryFile(), cancelled, progress))
             return false;
-        }
     } catch (const fb::Error &e) {
-        // Only a desk's own writing leaves a part file that is surely ours.
-        if (m_database.isRemote())
-            QFile::remove(backupFile);
         throw SetupError(u"Yedek alınamadı.\n%1"_s.arg(e.message()));
     }
     // A backup stopped during its trial restore is whole but unproven.
-    if (!check(backupFile, cancelled, progress)) {
-        QFile::remove(backupFile);
+    if (!check(destination.temporaryFile(), cancelled, progress))
         return false;
-    }
+    destination.commit();
     return true;
 }
 
@@ -48,12 +43,13 @@ bool DatabaseBackup::backUp(const QString &backupFile, const std::atomic_bool &c
     return fb::BackupRun::backup(m_database, backupFile).run(cancelled, progress);
 }
 
+// The bytes go through the service here too for the embedded engine: read
+// from a file itself, it would ask on this program's terminal for the next
+// volume of a backup that ends early.
 bool DatabaseBackup::restoreInto(const QString &backupFile, const fb::ConnectionParams &target,
                              const std::atomic_bool &cancelled, const fb::BackupRun::LineHandler &progress) const
 {
-    if (m_database.isRemote())
-        return fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress);
-    return fb::BackupRun::restore(backupFile, target).run(cancelled, progress);
+    return fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress);
 }
 
 bool DatabaseBackup::check(const QString &backupFile, const std::atomic_bool &cancelled,

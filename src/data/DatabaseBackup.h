@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackupDestination.h"
+
 #include "fb/BackupRun.h"
 #include "fb/ConnectionParams.h"
 
@@ -11,14 +13,17 @@
 // database is dropped afterwards. A database a server holds sends the
 // backup's bytes to the desk through its service and reads them back from
 // there for the check, so that the file lies where the person put it.
+// The file is written through a BackupDestination: it takes the chosen name
+// only once proven, and is never a database.
 class DatabaseBackup
 {
 public:
-    explicit DatabaseBackup(const fb::ConnectionParams &database);
+    explicit DatabaseBackup(const fb::ConnectionParams &database,
+                            BackupDestination::Existing existing = BackupDestination::Existing::Refuse);
 
-    // Returns false when cancelled: the file begun is removed again.
-    // Throws SetupError with a Turkish message when the backup fails or does
-    // not restore to the same rows.
+    // Returns false when cancelled. Throws SetupError with a Turkish message
+    // when the file is refused, the backup fails or it does not restore to
+    // the same rows. Whatever stops it, the chosen file is as it was.
     bool run(const QString &backupFile, const std::atomic_bool &cancelled,
              const fb::BackupRun::LineHandler &progress = {}) const;
 
@@ -31,4 +36,5 @@ private:
                  const fb::BackupRun::LineHandler &progress) const;
 
     fb::ConnectionParams m_database;
+    BackupDestination::Existing m_existing;
 };

@@ -39,10 +39,10 @@ bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool 
     target.path = DatabaseSiblings::scratch(m_database.path, u"geri_yukleme"_s, QDateTime::currentDateTime());
     auto prepared = std::make_unique<ScratchDatabase>(target);
     try {
-        const bool restored = m_database.isRemote()
-            ? fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress)
-            : fb::BackupRun::restore(backupFile, target).run(cancelled, progress);
-        if (!restored)
+        // Through the service for the embedded engine too: reading the file
+        // itself, it would ask on this program's terminal for the next
+        // volume of a backup that ends early.
+        if (!fb::DeskBackup::restore(backupFile, target, fb::DeskBackup::Target::NewFile, cancelled, progress))
             return false;
         const DatabaseKind::Kind found = DatabaseKind::of(target);
         if (found != m_kind)
@@ -84,11 +84,23 @@ QStringList DatabaseRestore::otherDesks() const
     return desks;
 }
 
+QStringList DatabaseRestore::otherDesksOrRefusal() const
+{
+    try {
+        return otherDesks();
+    } catch (const fb::Error &e) {
+        if (!e.isHeldByAnotherEngine())
+            throw;
+        throw SetupError(u"Veri tabanı dosyasını bu bilgisayarda başka bir program kullanıyor: %1\n"
+                         "Önce o programdan çıkılmalı. Geri yükleme yapılmadı."_s.arg(m_database.path));
+    }
+}
+
 QString DatabaseRestore::putInPlace(const QDateTime &now)
 {
     if (!m_prepared)
         throw SetupError(u"Önce yedek dosyası geri yüklenip denetlenmeli."_s);
-    const QStringList desks = otherDesks();
+    const QStringList desks = otherDesksOrRefusal();
     if (!desks.isEmpty())
         throw SetupError(u"Veri tabanını şu bağlantılar kullanıyor; önce programdan çıkmaları gerekir:\n%1"_s.arg(
             desks.join(u'\n')));

@@ -18,7 +18,8 @@
 // putInPlace() then moves the database aside under a dated name and the
 // restored file into its place. Nothing changes until putInPlace(); a
 // prepared file never put in place is deleted again. The backup file is on
-// this desk; a server is sent its bytes through its service. On a server,
+// this desk; its bytes are sent through the service, to a server as to the
+// embedded engine. On a server,
 // where no file can be moved from a desk, the database is copied under the
 // dated name and the backup restored over it.
 class DatabaseRestore
@@ -35,11 +36,13 @@ public:
     // The other connections to the database, one line each ("ALİ, 10.0.0.5").
     QStringList otherDesks() const; // throws fb::Error
 
-    // Throws SetupError when another desk is connected or a file cannot be
-    // moved; returns the name the replaced file is kept under.
+    // Throws SetupError when another desk is connected, another program on
+    // this computer holds the file, or a file cannot be moved; returns the
+    // name the replaced file is kept under.
     QString putInPlace(const QDateTime &now = QDateTime::currentDateTime());
 
 private:
+    QStringList otherDesksOrRefusal() const;
     QString putInPlaceOnServer(const QDateTime &now);
     void refuseChangedBackup() const;
     QString keepCopyOnServer(const QDateTime &now) const;

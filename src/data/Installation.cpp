@@ -2,7 +2,7 @@
 
 #include "CompanyDatabaseFile.h"
 #include "DatabaseSchema.h"
-#include "PasswordHash.h"
+#include "RegistryUser.h"
 #include "SetupError.h"
 
 #include "fb/Database.h"
@@ -108,19 +108,15 @@ void Installation::createTemplate(const QString &path) const
 void Installation::createRegistry(const QString &path, const InstallationAccount &account,
                                   const QString &dataYol) const
 {
-    const QString hashedPassword = PasswordHash::hash(account.password);
     try {
         fb::Database database;
         database.setParams({path, m_user, m_password});
         database.create();
         DatabaseSchema::createRegistry(database);
         fb::Transaction transaction(database);
+        // The first user administers the installation: nobody else could.
+        RegistryUser::save(transaction, account.userName, account.password, UserRights::all());
         fb::Query insert(transaction);
-        insert.setSql(u"INSERT INTO KULLANICI (ID, KULLANICI_ADI, SIFRE, YONETICI)"
-                      " VALUES (NEXT VALUE FOR GEN_FIRMA_TANIM_ID, :KULLANICI_ADI, :SIFRE, 'False')"_s);
-        insert.setParam(u"KULLANICI_ADI"_s, account.userName);
-        insert.setParam(u"SIFRE"_s, hashedPassword);
-        insert.exec();
         insert.setSql(u"INSERT INTO FIRMA_TANIM (ID, FIRMA_KODU, DATA_YOL)"
                       " VALUES (NEXT VALUE FOR GEN_FIRMA_TANIM_ID, :FIRMA_KODU, :DATA_YOL)"_s);
         insert.setParam(u"FIRMA_KODU"_s, account.companyCode);

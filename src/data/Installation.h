@@ -20,9 +20,9 @@ struct InstallationResult
 
 // Sets up a new database folder: the company template, a first company
 // database copied from it, and the registry "FIRMA.FDB" holding that company
-// and one user who can log in. The folder must not exist or must be empty;
-// nothing that exists is overwritten, and a set-up that fails half-way
-// removes what it had created.
+// and one user who can log in, an administrator holding every right. The
+// folder must not exist or must be empty; nothing that exists is
+// overwritten, and a set-up that fails half-way removes what it had created.
 class Installation
 {
 public:

@@ -28,4 +28,9 @@ bool Error::isUnopenedFile() const
     return gdsCode() == isc_io_error && m_gdsCodes.contains(isc_io_open_err);
 }
 
+bool Error::isHeldByAnotherEngine() const
+{
+    return m_gdsCodes.contains(isc_already_opened);
+}
+
 } // namespace fb

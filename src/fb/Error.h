@@ -26,6 +26,9 @@ public:
     // sends the system's reason as text only, so a missing file is not told
     // apart from one it may not read.
     bool isUnopenedFile() const;
+    // The database file is held by another program's embedded engine, which
+    // keeps it to itself.
+    bool isHeldByAnotherEngine() const;
 
 private:
     QString m_message;

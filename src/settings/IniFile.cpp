@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<SettingsText::Decoded> readFile(const QString &fileName)
@@ -20,11 +22,18 @@ std::optional<SettingsText::Decoded> readFile(const QString &fileName)
     return SettingsText::decode(file.readAll());
 }
 
+// The program spells "Acilis.ini" in two ways, which name one file.
+bool holdsLogin(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    return name.compare(u"Db_Ayar.ini"_s, Qt::CaseInsensitive) == 0
+           || name.compare(u"Acilis.ini"_s, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
-IniFile::IniFile(const QString &fileName, Access access)
+IniFile::IniFile(const QString &fileName)
     : m_fileName(fileName)
-    , m_access(access)
 {
 }
 
@@ -58,10 +67,9 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw IniWriteError(m_fileName);
-    // A file holding a secret is narrowed whatever it was before, since the
-    // same file may have been created by a writer of other keys.
-    if (m_access == Access::OwnerOnly
-        && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    // A file holding a login is narrowed whatever it was before, since the
+    // same file may have been created by a writer of other keys or by hand.
+    if (holdsLogin(m_fileName) && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         file.cancelWriting();
         throw IniWriteError(m_fileName);
     }

@@ -6,15 +6,15 @@
 // anew and every write replaces the file at once, atomically, keeping its
 // permissions and every line it does not change. Reading an absent file,
 // section or key gives the default. A write that fails throws IniWriteError.
+//
+// The settings files that hold a login, "Db_Ayar.ini" (the database account)
+// and "Acilis.ini" (the remembered password, also spelled "acilis.ini"), are
+// left readable and writable by their owner only after every write, whoever
+// wrote them first and whatever their permissions were.
 class IniFile
 {
 public:
-    enum class Access {
-        Shared,    // a new file gets the usual permissions; an existing one keeps its own
-        OwnerOnly, // every write leaves the file readable and writable by its owner only
-    };
-
-    explicit IniFile(const QString &fileName, Access access = Access::Shared);
+    explicit IniFile(const QString &fileName);
 
     QString fileName() const { return m_fileName; }
 
@@ -25,5 +25,4 @@ public:
 
 private:
     QString m_fileName;
-    Access m_access;
 };

@@ -31,7 +31,7 @@ RememberedLogin RememberedLogin::read(const QString &fileName)
 
 void RememberedLogin::write(const QString &fileName) const
 {
-    const IniFile file(fileName, IniFile::Access::OwnerOnly);
+    const IniFile file(fileName);
     file.writeString(Section, u"ANIMSA"_s, FlagText::of(remember));
     file.writeString(Section, u"FIRMA"_s, remember ? company : QString());
     file.writeString(Section, u"KULLANICI"_s, remember ? user : QString());

@@ -1,6 +1,12 @@
 #include "FileDialogService.h"
 
+#include "MessageService.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,9 +22,30 @@ FileDialogService::OpenResponder &currentOpenResponder()
     return responder;
 }
 
+bool replaceAgreed(QWidget *parent, const QString &fileName)
+{
+    return MessageService::show(parent,
+                                u"'%1' zaten var. Üzerine yazılsın mı?"_s.arg(QDir::toNativeSeparators(fileName)),
+                                u"Onay"_s, QMessageBox::Question, QMessageBox::No | QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
 } // namespace
 
 QString FileDialogService::saveFileName(QWidget *parent, const SaveFileRequest &request)
+{
+    // "No" to the question offers the dialog again, at the name refused.
+    SaveFileRequest asked = request;
+    for (;;) {
+        const QString chosen = chooseSaveFileName(parent, asked);
+        if (chosen.isEmpty() || !asked.askBeforeReplacing || !QFileInfo::exists(chosen)
+            || replaceAgreed(parent, chosen))
+            return chosen;
+        asked.fileName = chosen;
+    }
+}
+
+QString FileDialogService::chooseSaveFileName(QWidget *parent, const SaveFileRequest &request)
 {
     if (const Responder &responder = currentFileResponder())
         return responder(request);

@@ -18,6 +18,8 @@ public:
     using OpenResponder = std::function<QString(const OpenFileRequest &)>;
 
     // Shows a modal save dialog; with a responder set, asks it instead.
+    // When the request says so, an existing file is replaced only after a
+    // yes to "… zaten var. Üzerine yazılsın mı?"; a no asks for a name again.
     static QString saveFileName(QWidget *parent, const SaveFileRequest &request);
 
     // Replaces the responder (an empty one shows real dialogs again) and
@@ -28,4 +30,7 @@ public:
     // responder set, asks it instead.
     static QString openFileName(QWidget *parent, const OpenFileRequest &request);
     static OpenResponder setOpenResponder(OpenResponder responder);
+
+private:
+    static QString chooseSaveFileName(QWidget *parent, const SaveFileRequest &request);
 };

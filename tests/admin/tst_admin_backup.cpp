@@ -120,6 +120,26 @@ std::unique_ptr<ModalDriver<DatabaseChoiceDialog>> choosing(DatabaseKind::Kind k
     });
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("could not write %s", qPrintable(path));
+}
+
+// Every file in the folder of `path`, hidden ones too: a temporary file
+// left behind would show here.
+QStringList filesBeside(const QString &path)
+{
+    return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 QString lastText(const ScopedMessageResponder &messages)
 {
     return messages.requests().isEmpty() ? QString() : messages.requests().constLast().text;
@@ -134,7 +154,12 @@ class TstAdminBackup : public QObject
 private slots:
     void backupProposesCodeAndMomentAndIsProven_data();
     void backupProposesCodeAndMomentAndIsProven();
-    void vazgecStopsTheBackupAndRemovesTheFile();
+    void vazgecStopsTheBackupAndLeavesTheFileAsItWas_data();
+    void vazgecStopsTheBackupAndLeavesTheFileAsItWas();
+    void replacingAnExistingFileIsAskedFirst_data();
+    void replacingAnExistingFileIsAskedFirst();
+    void backupOntoADatabaseIsRefused_data();
+    void backupOntoADatabaseIsRefused();
     void restoreReplacesTheCompanyAndKeepsTheOldFile();
     void restoreReplacesTheRegistry();
     void refusedFileChangesNothing_data();
@@ -193,8 +218,16 @@ void TstAdminBackup::backupProposesCodeAndMomentAndIsProven()
     QVERIFY2(!program.databaseFiles().join(u' ').contains(u"dogrulama"_s), qPrintable(program.databaseFiles().join(u' ')));
 }
 
-void TstAdminBackup::vazgecStopsTheBackupAndRemovesTheFile()
+void TstAdminBackup::vazgecStopsTheBackupAndLeavesTheFileAsItWas_data()
 {
+    QTest::addColumn<QByteArray>("older"); // the file there before; empty: none
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("older backup replaced after a yes") << QByteArray("son sağlam yedek\n");
+}
+
+void TstAdminBackup::vazgecStopsTheBackupAndLeavesTheFileAsItWas()
+{
+    QFETCH(QByteArray, older);
     LoggedIn program;
     // Enough rows that the service is still at work when the first line shows.
     program.company(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 30000) DO BEGIN "
@@ -202,7 +235,10 @@ void TstAdminBackup::vazgecStopsTheBackupAndRemovesTheFile()
                     "I = I + 1; END END"_s);
     const QStringList before = program.databaseFiles();
     const QString file = program.folder.path(u"yedek.fbk"_s);
-    ScopedMessageResponder messages;
+    if (!older.isEmpty())
+        writeFile(file, older);
+    const QStringList besideBefore = filesBeside(file);
+    ScopedMessageResponder messages(QMessageBox::Yes);
     ScopedFileDialogResponder files;
     files.answerNext(file);
     const auto choice = choosing(DatabaseKind::Company);
@@ -217,9 +253,85 @@ void TstAdminBackup::vazgecStopsTheBackupAndRemovesTheFile()
     program.choose(u"Yedekle"_s);
     QVERIFY(progress.opened);
     QVERIFY(closedByItself);
-    QCOMPARE(lastText(messages), u"Yedekleme iptal edildi; yarım kalan dosya silindi."_s);
-    QVERIFY(!QFile::exists(file));
+    QCOMPARE(lastText(messages), u"Yedekleme iptal edildi; hiçbir dosya değişmedi."_s);
+    QCOMPARE(QFile::exists(file), !older.isEmpty());
+    QCOMPARE(readFile(file), older);
+    QCOMPARE(filesBeside(file), besideBefore);
     QCOMPARE(program.databaseFiles(), before);
+}
+
+// A file that is there is replaced only after a yes; a no offers the dialog
+// again at that name, and cancelling it then backs nothing up.
+void TstAdminBackup::replacingAnExistingFileIsAskedFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+}
+
+void TstAdminBackup::replacingAnExistingFileIsAskedFirst()
+{
+    QFETCH(int, answer);
+    LoggedIn program;
+    const QString file = program.folder.path(u"yedek.fbk"_s);
+    const QByteArray older("son sağlam yedek\n");
+    writeFile(file, older);
+    const QStringList besideBefore = filesBeside(file);
+
+    ScopedMessageResponder messages{QMessageBox::StandardButton(answer)};
+    ScopedFileDialogResponder files;
+    files.answerNext(file);
+    const auto choice = choosing(DatabaseKind::Company);
+    program.choose(u"Yedekle"_s);
+    QVERIFY(choice->opened);
+    QVERIFY(!messages.requests().isEmpty());
+    const MessageRequest question = messages.requests().constFirst();
+    QCOMPARE(question.text, u"'%1' zaten var. Üzerine yazılsın mı?"_s.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(filesBeside(file), besideBefore);
+    if (answer == QMessageBox::No) {
+        QCOMPARE(files.requests().size(), 2);
+        QCOMPARE(files.requests().at(1).fileName, file);
+        QCOMPARE(messages.requests().size(), 1);
+        QCOMPARE(readFile(file), older);
+    } else {
+        QCOMPARE(files.requests().size(), 1);
+        QVERIFY2(lastText(messages).contains(u"Yedek alındı ve denetlendi"_s), qPrintable(lastText(messages)));
+        QVERIFY(readFile(file) != older);
+    }
+}
+
+// Neither the registry nor the company's database is ever a backup's
+// target, even after a yes to replacing it.
+void TstAdminBackup::backupOntoADatabaseIsRefused_data()
+{
+    QTest::addColumn<bool>("registry");
+    QTest::newRow("registry FIRMA.FDB") << true;
+    QTest::newRow("company database") << false;
+}
+
+void TstAdminBackup::backupOntoADatabaseIsRefused()
+{
+    QFETCH(bool, registry);
+    LoggedIn program;
+    const QString file = registry ? program.folder.registry() : program.installation.companyDatabase;
+    const QByteArray before = readFile(file);
+    const QStringList filesBefore = program.databaseFiles();
+
+    ScopedMessageResponder messages(QMessageBox::Yes);
+    ScopedFileDialogResponder files;
+    files.answerNext(file);
+    const auto choice = choosing(DatabaseKind::Company);
+    program.choose(u"Yedekle"_s);
+    QVERIFY(choice->opened);
+    QCOMPARE(messages.requests().constLast().icon, QMessageBox::Critical);
+    QVERIFY2(lastText(messages).contains(u"veri tabanı dosyası"_s), qPrintable(lastText(messages)));
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(program.databaseFiles(), filesBefore);
+    QCOMPARE(program.committedDebtors(), 3);
+    const fb::ConnectionParams registryParams{program.folder.registry(), connectionUser, connectionPassword};
+    QCOMPARE(CommittedReads::scalar(registryParams, u"SELECT COUNT(*) FROM FIRMA_TANIM"_s).toInt(), 1);
 }
 
 void TstAdminBackup::restoreReplacesTheCompanyAndKeepsTheOldFile()

@@ -86,6 +86,17 @@ void TestStartup::createsInTheNamedFolder()
     QCOMPARE(result.registryDatabase, DatabasePaths::registryDatabase(folder));
     QVERIFY(QFile::exists(result.registryDatabase));
     QVERIFY(QFile::exists(result.companyDatabase));
+    {
+        // The user asked for administers the new installation with every right.
+        fb::Database registry;
+        registry.setParams({result.registryDatabase, connectionUser, connectionPassword});
+        registry.open();
+        fb::Transaction transaction(registry);
+        QCOMPARE(fb::Query::scalar(transaction, u"SELECT EKLE || ',' || SIL || ',' || DEGISTIR || ',' || INCELE "
+                                                "|| ',' || YONETICI FROM KULLANICI WHERE KULLANICI_ADI = 'K'"_s)
+                     .toString(),
+                 u"True,True,True,True,True"_s);
+    }
     QFile file(program.dbAyar());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -120,9 +120,9 @@ void TestInstallation::registryHoldsTheUserWithHashedPasswordAndTheCompany()
     const QString stored = user.value(u"SIFRE"_s).toString();
     QVERIFY(PasswordHash::isHash(stored));
     QVERIFY(PasswordHash::verify(u"gizli şifre"_s, stored));
-    QCOMPARE(user.value(u"YONETICI"_s).toString(), u"False"_s);
-    for (const QString &right : {u"EKLE"_s, u"SIL"_s, u"DEGISTIR"_s, u"INCELE"_s})
-        QVERIFY(user.value(right).isNull());
+    // The first user administers the installation with every right.
+    for (const QString &right : {u"EKLE"_s, u"SIL"_s, u"DEGISTIR"_s, u"INCELE"_s, u"YONETICI"_s})
+        QCOMPARE(user.value(right).toString(), u"True"_s);
 
     const QList<QVariantHash> companies = readRows(result.registryDatabase, u"SELECT * FROM FIRMA_TANIM"_s);
     QCOMPARE(companies.size(), 1);

@@ -42,6 +42,8 @@ private slots:
     void otherDesksAreReported();
     void cancelledBackupLeavesNothing_data();
     void cancelledBackupLeavesNothing();
+    void refusedOrFailedBackupKeepsTheDeskFile_data();
+    void refusedOrFailedBackupKeepsTheDeskFile();
     void cancelledRestoreLeavesNoScratchDatabase();
     void backupChangedAfterItsCheckIsRefused();
     void scratchDatabaseHeldAMomentIsStillDropped();
@@ -52,6 +54,9 @@ private:
     QString companyCopy(const QString &name) const;
     QStringList scratchDatabases() const;
     void addDebtor(const QString &localPath) const;
+    QStringList deskFiles() const { return QDir(m_desk).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QByteArray deskFileContents(const QString &name) const;
+    void writeDeskFile(const QString &name, const QByteArray &bytes) const;
 
     QTemporaryDir m_dir;
     QString m_server, m_user, m_password, m_folder, m_desk;
@@ -75,6 +80,19 @@ QString tst_server_backup::companyCopy(const QString &name) const
 {
     const QString copy = QDir(m_folder).filePath(name);
     return QFile::copy(m_installation.companyDatabase, copy) ? copy : QString();
+}
+
+QByteArray tst_server_backup::deskFileContents(const QString &name) const
+{
+    QFile file(QDir(m_desk).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tst_server_backup::writeDeskFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(QDir(m_desk).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QStringList tst_server_backup::scratchDatabases() const
@@ -217,28 +235,75 @@ void tst_server_backup::cancelledBackupLeavesNothing_data()
     // 0: before the service's first reply; 1: once the backup has come to
     // the desk whole; later lines are the trial restore's.
     QTest::addColumn<int>("cancelAtLine");
-    QTest::newRow("while backing up") << 0;
-    QTest::newRow("backup whole, check not begun") << 1;
-    QTest::newRow("during the check") << 3;
+    QTest::addColumn<QByteArray>("older"); // the desk's file before, replaced only when proven
+    for (const QByteArray &older : {QByteArray(), QByteArray("son sağlam yedek\n")}) {
+        const char *file = older.isEmpty() ? "new file" : "older backup there";
+        QTest::addRow("while backing up, %s", file) << 0 << older;
+        QTest::addRow("backup whole, check not begun, %s", file) << 1 << older;
+        QTest::addRow("during the check, %s", file) << 3 << older;
+    }
 }
 
-// A cancel removes the desk file begun and drops the trial database on the
-// server, in whichever step it comes.
+// A cancel leaves the desk's file as it was, no temporary file beside it,
+// and drops the trial database on the server, in whichever step it comes.
 void tst_server_backup::cancelledBackupLeavesNothing()
 {
     QFETCH(int, cancelAtLine);
-    const QString company = companyCopy(u"iptal_%1.Fdb"_s.arg(cancelAtLine));
+    QFETCH(QByteArray, older);
+    const QString company = companyCopy(u"iptal_%1_%2.Fdb"_s.arg(cancelAtLine).arg(older.size()));
     QVERIFY(!company.isEmpty());
     const QString file = u"iptal_%1.fbk"_s.arg(cancelAtLine);
+    QFile::remove(file);
+    if (!older.isEmpty())
+        writeDeskFile(file, older);
+    const QStringList deskBefore = deskFiles();
     std::atomic_bool cancelled = cancelAtLine == 0;
     int lines = 0;
-    const bool finished = DatabaseBackup(served(company)).run(file, cancelled, [&](const QString &) {
-        if (++lines == cancelAtLine)
-            cancelled = true;
-    });
+    const bool finished = DatabaseBackup(served(company), BackupDestination::Existing::Replace)
+                              .run(file, cancelled, [&](const QString &) {
+                                  if (++lines == cancelAtLine)
+                                      cancelled = true;
+                              });
     QVERIFY(!finished);
     QVERIFY(lines >= cancelAtLine);
-    QVERIFY(!QFile::exists(QDir(m_desk).filePath(file)));
+    QCOMPARE(QFile::exists(QDir(m_desk).filePath(file)), !older.isEmpty());
+    QCOMPARE(deskFileContents(file), older);
+    QCOMPARE(deskFiles(), deskBefore);
+    QCOMPARE(scratchDatabases(), QStringList());
+}
+
+// A backup that fails, or may not replace the file, leaves the desk's file
+// as it was and nothing beside it.
+void tst_server_backup::refusedOrFailedBackupKeepsTheDeskFile_data()
+{
+    QTest::addColumn<bool>("databaseThere");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no leave to replace") << true << false << u"zaten var"_s;
+    QTest::newRow("database missing on the server") << false << true << u"Yedek alınamadı"_s;
+}
+
+void tst_server_backup::refusedOrFailedBackupKeepsTheDeskFile()
+{
+    QFETCH(bool, databaseThere);
+    QFETCH(bool, replace);
+    QFETCH(QString, message);
+    const QString file = u"onceki.fbk"_s;
+    const QByteArray older("son sağlam yedek\n");
+    writeDeskFile(file, older);
+    const QStringList deskBefore = deskFiles();
+    const QString database = databaseThere ? m_installation.companyDatabase : QDir(m_folder).filePath(u"yok.Fdb"_s);
+    const std::atomic_bool notCancelled = false;
+    try {
+        DatabaseBackup(served(database),
+                       replace ? BackupDestination::Existing::Replace : BackupDestination::Existing::Refuse)
+            .run(file, notCancelled);
+        QFAIL("the backup was not refused");
+    } catch (const SetupError &error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+    }
+    QCOMPARE(deskFileContents(file), older);
+    QCOMPARE(deskFiles(), deskBefore);
     QCOMPARE(scratchDatabases(), QStringList());
 }
 

@@ -75,6 +75,8 @@ private slots:
     void rememberedLoginWrite_data();
     void rememberedLoginWrite();
     void rememberedLoginFileIsOwnerOnly();
+    void loginSettingsAreOwnerOnlyAfterEveryWrite_data();
+    void loginSettingsAreOwnerOnlyAfterEveryWrite();
 
 private:
     std::unique_ptr<TemporaryProgramFolder> m_folder;
@@ -525,6 +527,53 @@ void TestSettingsFiles::rememberedLoginFileIsOwnerOnly()
     QFile::setPermissions(shared, ownerOnly | QFileDevice::ReadOther | QFileDevice::ReadGroup);
     RememberedLogin{true, u"F1"_s, u"ahmet"_s, u"gizli"_s}.write();
     QCOMPARE(QFileInfo(shared).permissions(), ownerOnly);
+}
+
+// The files that hold the database login or the remembered password are
+// narrowed by whichever writer touches them, whatever mode they had; other
+// settings files keep theirs.
+void TestSettingsFiles::loginSettingsAreOwnerOnlyAfterEveryWrite_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("existedReadableByAll");
+    QTest::addColumn<bool>("ownerOnly");
+
+    for (const bool existed : {false, true}) {
+        const char *state = existed ? "readable by all before" : "new";
+        QTest::addRow("Db_Ayar.ini, %s", state) << u"Db_Ayar.ini"_s << existed << true;
+        QTest::addRow("acilis.ini, start-up flags, %s", state) << u"acilis.ini"_s << existed << true;
+        QTest::addRow("Acilis.ini, remembered login, %s", state) << u"Acilis.ini"_s << existed << true;
+    }
+    QTest::newRow("another settings file") << u"Yazici_Ayar.ini"_s << true << false;
+}
+
+void TestSettingsFiles::loginSettingsAreOwnerOnlyAfterEveryWrite()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, existedReadableByAll);
+    QFETCH(bool, ownerOnly);
+
+    const QString path = m_folder->settingsPath(file);
+    const auto readWriteOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                | QFileDevice::WriteUser;
+    const auto readableByAll = readWriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (existedReadableByAll) {
+        writeBytes(path, "[DB_YOL]\r\nKullanici=SYSDBA\r\nSifre=gizli\r\n");
+        QVERIFY(QFile::setPermissions(path, readableByAll));
+    }
+
+    if (file == u"Db_Ayar.ini")
+        DatabaseSettings().setDatabaseFolder(u"/srv/senet"_s);
+    else if (file == u"acilis.ini")
+        StartupFlags().setOpensAtStart(StartupFlags::Window::FirstUse, true);
+    else if (file == u"Acilis.ini")
+        RememberedLogin{true, u"F1"_s, u"ahmet"_s, u"gizli"_s}.write();
+    else
+        IniFile(path).writeString(u"AYAR"_s, u"X"_s, u"1"_s);
+
+    QCOMPARE(QFileInfo(path).permissions(), ownerOnly ? readWriteOwner : readableByAll);
+    if (existedReadableByAll)
+        QVERIFY(readBytes(path).contains("Sifre=gizli"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

@@ -31,6 +31,15 @@ QString companyDatabase(const QString &folder)
     return files.size() == 1 ? folder + u'/' + files.first() : QString();
 }
 
+// EKLE, SIL, DEGISTIR, INCELE, YONETICI of the one user.
+QStringList rightsFlags(const QString &registry)
+{
+    QStringList flags;
+    for (const QString &column : {u"EKLE"_s, u"SIL"_s, u"DEGISTIR"_s, u"INCELE"_s, u"YONETICI"_s})
+        flags << scalar(registry, u"SELECT %1 FROM KULLANICI"_s.arg(column)).toString();
+    return flags;
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -69,6 +78,7 @@ void TestSenetArac::setupTakesThePasswordFromStandardInput()
     QVERIFY(!outcome.out.contains(u"s3cret"_s));
     QCOMPARE(scalar(registry, u"SELECT KULLANICI_ADI FROM KULLANICI"_s).toString(), u"ALİ"_s);
     QVERIFY(PasswordHash::verify(u"s3cret şifre"_s, scalar(registry, u"SELECT SIFRE FROM KULLANICI"_s).toString()));
+    QCOMPARE(rightsFlags(registry), QStringList(5, u"True"_s));
     QCOMPARE(scalar(registry, u"SELECT FIRMA_KODU FROM FIRMA_TANIM"_s).toString(), u"ACME"_s);
     QVERIFY(!companyDatabase(tool.path(u"veri"_s)).isEmpty());
 }
@@ -221,10 +231,12 @@ void TestSenetArac::demoSetsUpAndRemembersTheLogin()
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther;
     QCOMPARE(QFile::permissions(acilis) & others, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(tool.settingsFile(u"Db_Ayar.ini"_s)) & others, QFileDevice::Permissions());
 
     const QString registry = folder + u"/FIRMA.FDB"_s;
     QCOMPARE(scalar(registry, u"SELECT KULLANICI_ADI FROM KULLANICI"_s).toString(), u"DEMO"_s);
     QVERIFY(PasswordHash::verify(password, scalar(registry, u"SELECT SIFRE FROM KULLANICI"_s).toString()));
+    QCOMPARE(rightsFlags(registry), QStringList(5, u"True"_s));
     QCOMPARE(scalar(registry, u"SELECT FIRMA_KODU FROM FIRMA_TANIM"_s).toString(), u"DEMO"_s);
     const QString company = companyDatabase(folder);
     QCOMPARE(scalar(company, u"SELECT COUNT(*) FROM SENET_BORCLU"_s).toInt(), 300);

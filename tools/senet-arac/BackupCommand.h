@@ -4,9 +4,10 @@
 
 class QTextStream;
 
-// senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA
+// senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--uzerine-yaz]
 // Backs the database up into DOSYA and checks that the file restores to the
-// same rows in every table.
+// same rows in every table. A DOSYA already there is replaced only with
+// "--uzerine-yaz", and a database file never.
 class BackupCommand
 {
 public:

@@ -18,18 +18,25 @@ BackupTarget BackupTarget::parse(QStringList &arguments, const QStringList &flag
         arguments.removeAll(flag);
     }
     const CommandArguments parsed(arguments, {u"firma"_s, u"dosya"_s});
-    const QString folder = parsed.positional(1, u"tek bir KLASOR"_s).constFirst();
+    BackupTarget target;
+    target.folder = parsed.positional(1, u"tek bir KLASOR"_s).constFirst();
     if (registry == parsed.has(u"firma"_s))
         throw UsageError(u"--firma KOD ya da --firmalar seçeneklerinden biri verilmeli."_s);
-    BackupTarget target;
     target.file = parsed.text(u"dosya"_s);
-    if (registry) {
-        target.database = ConnectionAccount::forDatabase(DatabasePaths::registryDatabase(folder));
-        target.kind = DatabaseKind::Registry;
-    } else {
-        target.database = ConnectionAccount::forDatabase(
-            CompanyLookup::companyDatabase(folder, parsed.text(u"firma"_s)));
-        target.kind = DatabaseKind::Company;
-    }
+    target.kind = registry ? DatabaseKind::Registry : DatabaseKind::Company;
+    if (!registry)
+        target.companyCode = parsed.text(u"firma"_s);
     return target;
+}
+
+fb::ConnectionParams BackupTarget::registry() const
+{
+    return ConnectionAccount::forDatabase(DatabasePaths::registryDatabase(folder));
+}
+
+fb::ConnectionParams BackupTarget::database() const
+{
+    if (kind == DatabaseKind::Registry)
+        return registry();
+    return ConnectionAccount::forDatabase(CompanyLookup::companyDatabase(folder, companyCode));
 }

@@ -11,10 +11,17 @@
 // the list and leaves the rest.
 struct BackupTarget
 {
-    fb::ConnectionParams database;
     DatabaseKind::Kind kind = DatabaseKind::Unknown;
     QString file;
+    QString folder;
+    QString companyCode; // for a company
 
-    // Throws UsageError; SetupError and fb::Error when the company is unknown.
+    // Throws UsageError.
     static BackupTarget parse(QStringList &arguments, const QStringList &flags);
+
+    // The registry of the folder, which lies beside every company database.
+    fb::ConnectionParams registry() const;
+    // The database named; a company is looked up in the registry. Throws
+    // SetupError and fb::Error when the company is unknown.
+    fb::ConnectionParams database() const;
 };

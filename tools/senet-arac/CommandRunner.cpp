@@ -58,6 +58,8 @@ void CommandRunner::printUsage(QTextStream &err)
 {
     err << u"Kullanım:\n"_s
         << u"  senet-arac kurulum KLASOR --firma KOD --kullanici AD   (şifre standart girişten, tek satır)\n"_s
+        << u"  senet-arac kullanici KLASOR --kullanici AD [--yonetici] [--haklar ekle,degistir,sil,incele]\n"_s
+        << u"      (şifre standart girişten, tek satır; ad varsa şifresi ve hakları yenilenir)\n"_s
         << u"  senet-arac ornek-veri KLASOR --firma KOD --borclu N --senet M --tahsilat K [--tohum S]\n"_s
         << u"  senet-arac tutar-yazi TUTAR [--doviz] [--mod 0|1|2]\n"_s
         << u"  senet-arac demo KLASOR\n"_s
@@ -69,9 +71,10 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac liste KLASOR --firma KOD --liste vadesi-gelen|tum-senetler|borclular\n"_s
         << u"      [--donem dun|bugun|yarin|bu-hafta|gelecek-hafta|bu-ay|gelecek-ay|bu-yil|gelecek-yil]\n"_s
         << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s
-        << u"  senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA\n"_s
+        << u"  senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--uzerine-yaz]\n"_s
         << u"  senet-arac geri-yukle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--evet]\n"_s
-        << u"      (--firmalar firma kayıt veri tabanı FIRMA.FDB; --evet veri tabanının yerine koymayı onaylar;\n"_s
+        << u"      (--firmalar firma kayıt veri tabanı FIRMA.FDB; --uzerine-yaz var olan yedek dosyasının yerine\n"_s
+        << u"      yazmayı, --evet veri tabanının yerine koymayı onaylar;\n"_s
         << u"      --dosya, KLASOR bir sunucuda olsa da, bu komutu çalıştıran bilgisayardaki dosyadır)\n"_s;
     err.flush();
 }

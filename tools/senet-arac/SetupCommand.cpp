@@ -1,8 +1,8 @@
 #include "SetupCommand.h"
 
 #include "CommandArguments.h"
+#include "PasswordInput.h"
 #include "SetupReport.h"
-#include "UsageError.h"
 
 #include "data/Installation.h"
 #include "settings/DatabaseSettings.h"
@@ -19,20 +19,10 @@ void SetupCommand::run(const QStringList &arguments)
     InstallationAccount account;
     account.companyCode = parsed.text(u"firma"_s);
     account.userName = parsed.text(u"kullanici"_s);
-    account.password = readPassword();
+    account.password = PasswordInput::read(m_in);
 
     const DatabaseSettings settings;
     const InstallationResult result = Installation(settings.user(), settings.password())
                                           .create(folder, account);
     SetupReport::print(m_out, result, account);
-}
-
-QString SetupCommand::readPassword()
-{
-    QString line = m_in.readLine();
-    if (line.endsWith(u'\r'))
-        line.chop(1);
-    if (line.isEmpty())
-        throw UsageError(u"Şifre standart girişten tek satır olarak verilmelidir."_s);
-    return line;
 }

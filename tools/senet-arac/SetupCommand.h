@@ -5,8 +5,8 @@
 class QTextStream;
 
 // senet-arac kurulum KLASOR --firma KOD --kullanici AD
-// The password comes as one line on standard input, never on the command
-// line where other users of the machine could read it.
+// The password comes as one line on standard input (PasswordInput). The user
+// is the installation's administrator, with every right.
 class SetupCommand
 {
 public:
@@ -15,8 +15,6 @@ public:
     void run(const QStringList &arguments); // throws UsageError, SetupError
 
 private:
-    QString readPassword();
-
     QTextStream &m_in;
     QTextStream &m_out;
 };

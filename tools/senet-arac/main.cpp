@@ -8,6 +8,7 @@
 #include "SampleDataCommand.h"
 #include "SetupCommand.h"
 #include "TemplateCheckCommand.h"
+#include "UserCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
 
     if (command == "kurulum"_L1)
         return CommandRunner::run([&] { SetupCommand(in, out).run(rest); }, err);
+    if (command == "kullanici"_L1)
+        return CommandRunner::run([&] { UserCommand(in, out).run(rest); }, err);
     if (command == "ornek-veri"_L1)
         return CommandRunner::run([&] { SampleDataCommand(out).run(rest); }, err);
     if (command == "demo"_L1)
