@@ -174,10 +174,10 @@ void TestAuditTrail::eachTableRecordsAddChangeAndDelete_data()
                                     << u"UPDATE SENET_AYAR SET MAHKEME = 'İSTANBUL' WHERE ID = 900"_s
                                     << u"MAHKEME=\n"_s << u"MAHKEME=İSTANBUL\n"_s << false;
     QTest::newRow("Genel Tanımlar") << Kind::Company << u"TANIMLAR"_s
-                                    << u"INSERT INTO TANIMLAR (ID, TAKIP_NO) VALUES (900, 'A0009')"_s
-                                    << QStringList{u"ID=900"_s, u"TAKIP_NO=A0009"_s}
-                                    << u"UPDATE TANIMLAR SET TAKIP_NO = 'A0010' WHERE ID = 900"_s
-                                    << u"TAKIP_NO=A0009\n"_s << u"TAKIP_NO=A0010\n"_s << false;
+                                    << u"INSERT INTO TANIMLAR (ID, TAKIP_NO, PARA_BIRIMI) VALUES (900, 'A0009', 'TL')"_s
+                                    << QStringList{u"ID=900"_s, u"TAKIP_NO=A0009"_s, u"PARA_BIRIMI=TL"_s}
+                                    << u"UPDATE TANIMLAR SET PARA_BIRIMI = 'USD' WHERE ID = 900"_s
+                                    << u"PARA_BIRIMI=TL\n"_s << u"PARA_BIRIMI=USD\n"_s << false;
     QTest::newRow("Kullanıcı") << Kind::Registry << u"KULLANICI"_s
                                << u"INSERT INTO KULLANICI (ID, KULLANICI_ADI, YONETICI) VALUES (900, 'KASA', 'False')"_s
                                << QStringList{u"ID=900"_s, u"KULLANICI_ADI=KASA"_s, u"YONETICI=False"_s}
@@ -238,23 +238,24 @@ void TestAuditTrail::eachTableRecordsAddChangeAndDelete()
 
 void TestAuditTrail::changeIsWrittenAs_data()
 {
-    QTest::addColumn<QString>("change"); // of note 900, which starts as below
+    QTest::addColumn<QString>("change"); // note 900 starts as below
     QTest::addColumn<QVariant>("before"); // null: no trail row
     QTest::addColumn<QVariant>("after");
 
     const QVariant none;
-    QTest::newRow("cleared") << u"UPDATE SENET_TUTAR SET VADE_TARIHI = NULL"_s
+    QTest::newRow("cleared") << u"UPDATE SENET_TUTAR SET VADE_TARIHI = NULL WHERE ID = 900"_s
                              << QVariant(u"VADE_TARIHI=31.01.2025\n"_s) << QVariant(u"VADE_TARIHI=\n"_s);
-    QTest::newRow("two columns") << u"UPDATE SENET_TUTAR SET TUTAR = 99.99, CIKIS_YERI = 'İZMİR'"_s
+    QTest::newRow("two columns") << u"UPDATE SENET_TUTAR SET TUTAR = 99.99, CIKIS_YERI = 'İZMİR' WHERE ID = 900"_s
                                  << QVariant(u"TUTAR=1250.50\nCIKIS_YERI=\n"_s)
                                  << QVariant(u"TUTAR=99.99\nCIKIS_YERI=İZMİR\n"_s);
-    QTest::newRow("lines of a remark") << u"UPDATE SENET_TUTAR SET NOTLAR = 'BİR' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'İKİ'"_s
+    QTest::newRow("lines of a remark") << u"UPDATE SENET_TUTAR SET NOTLAR = 'BİR' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'İKİ' WHERE ID = 900"_s
                                        << QVariant(u"NOTLAR=TAKSİT\n"_s) << QVariant(u"NOTLAR=BİR\\nİKİ\n"_s);
-    QTest::newRow("long remark") << u"UPDATE SENET_TUTAR SET NOTLAR = LPAD('', 300, 'Ş')"_s
+    QTest::newRow("long remark") << u"UPDATE SENET_TUTAR SET NOTLAR = LPAD('', 300, 'Ş') WHERE ID = 900"_s
                                  << QVariant(u"NOTLAR=TAKSİT\n"_s)
                                  << QVariant(u"NOTLAR="_s + QString(200, u'Ş') + u"…\n"_s);
-    QTest::newRow("same values again") << u"UPDATE SENET_TUTAR SET TUTAR = 1250.50, NOTLAR = 'TAKSİT'"_s << none << none;
-    QTest::newRow("print selection only") << u"UPDATE SENET_TUTAR SET YAZDIR = 'False'"_s << none << none;
+    QTest::newRow("same values again") << u"UPDATE SENET_TUTAR SET TUTAR = 1250.50, NOTLAR = 'TAKSİT' WHERE ID = 900"_s << none << none;
+    QTest::newRow("print selection only") << u"UPDATE SENET_TUTAR SET YAZDIR = 'False' WHERE ID = 900"_s << none << none;
+    QTest::newRow("number drawn from the counter") << u"UPDATE TANIMLAR SET TAKIP_NO = '000042'"_s << none << none;
 }
 
 void TestAuditTrail::changeIsWrittenAs()
@@ -266,7 +267,7 @@ void TestAuditTrail::changeIsWrittenAs()
     const Files files;
     files.run(Kind::Company, u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, VADE_TARIHI, TUTAR, NOTLAR, YAZDIR) "
                              "VALUES (900, 500, '2025-01-31', 1250.50, 'TAKSİT', 'True')"_s);
-    files.run(Kind::Company, change + u" WHERE ID = 900"_s);
+    files.run(Kind::Company, change);
 
     const QList<TrailRow> rows = files.trail(Kind::Company);
     QCOMPARE(rows.size(), before.isNull() ? 1 : 2);
