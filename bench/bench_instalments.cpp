@@ -5,13 +5,19 @@
 //     transaction, each with its tracking number committed at once (target
 //     under 3 s).
 // Each round's notes are rolled back afterwards, and the tracking counter is
-// put back to where it was, so the database is left as it was found.
+// put back to where it was, so the database is left as it was found (but for
+// the trail of the counter's changes, which were committed).
 //
-// usage: bench_instalments COMPANY.FDB [--tekrar N]
+// With --izsiz the trail's triggers are switched off for the run and on again
+// at its end, to show what the trail of changes costs the save; a program
+// opening the file switches them on again in any case.
+//
+// usage: bench_instalments COMPANY.FDB [--tekrar N] [--izsiz]
 // Run with QT_QPA_PLATFORM=offscreen where no display is at hand. The login
 // comes from SENET_DB_USER and SENET_DB_PASSWORD when set.
 
 #include "BenchFigures.h"
+#include "data/AuditTrailSchema.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Decimal.h"
 #include "register/InstalmentInputRows.h"
@@ -22,6 +28,7 @@
 #include "ui/verticalgrid/VerticalGrid.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <vector>
@@ -79,11 +86,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: bench_instalments COMPANY.FDB [--tekrar N]\n";
+        QTextStream(stderr) << "usage: bench_instalments COMPANY.FDB [--tekrar N] [--izsiz]\n";
         return 2;
     }
     const int at = args.indexOf(QStringLiteral("--tekrar"));
     const int rounds = at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 5;
+    const bool withoutTrail = args.contains(QStringLiteral("--izsiz"));
     const QString user = qEnvironmentVariable("SENET_DB_USER", QStringLiteral("SYSDBA"));
     const QString password = qEnvironmentVariable("SENET_DB_PASSWORD");
     reportMessagesInstead();
@@ -91,6 +99,25 @@ int main(int argc, char **argv)
     try {
         TFrm_DataModule module(user, password);
         module.openDatabase(args.at(1));
+        // After the opening, which would switch them on again.
+        const auto switchTrail = [&](bool on) {
+            if (withoutTrail)
+                AuditTrailSchema::setTriggersActive(module.Database, AuditTrailSchema::companyTables(), on);
+        };
+        switchTrail(false);
+        const auto trailBackOn = qScopeGuard([&] {
+            if (!withoutTrail)
+                return;
+            try {
+                // Released by every statement of the run first.
+                module.Database.close();
+                module.Database.open();
+                switchTrail(true);
+            } catch (const std::exception &e) {
+                QTextStream(stderr) << "bench_instalments: the trail stays off until the file is next opened: "
+                                    << e.what() << '\n';
+            }
+        });
         module.openMainWindowDatasets();
         module.Tbl_Senet_Borclu.first();
         const qint64 debtor = module.Tbl_Senet_Borclu.integer(QStringLiteral("ID"));
@@ -120,8 +147,10 @@ int main(int argc, char **argv)
             }
         }
         restoreCounter(module, counter);
-        out << QStringLiteral("plan of %1 notes for debtor %2 (%3 notes before), %4 rounds\n")
-                   .arg(InstalmentPlan::maxNoteCount).arg(debtor).arg(notesBefore).arg(rounds);
+        out << QStringLiteral("plan of %1 notes for debtor %2 (%3 notes before), %4 rounds, %5\n")
+                   .arg(InstalmentPlan::maxNoteCount).arg(debtor).arg(notesBefore).arg(rounds)
+                   .arg(withoutTrail ? QStringLiteral("without the trail of changes")
+                                     : QStringLiteral("with the trail of changes"));
         out << QStringLiteral("Senet Oluştur (preview filled and painted): median %1 ms, max %2 ms (target < 50 ms)\n")
                    .arg(median(generating), 0, 'f', 2).arg(percentile(generating, 1.0), 0, 'f', 2);
         QStringList each;

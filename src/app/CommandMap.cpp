@@ -44,7 +44,8 @@ const QList<MenuLayout> &menuLayouts()
           u"Bakiye Listesi"_s, u"|"_s, u"Rapor Çıktı Tasarla"_s}},
         {u"Ayarlar"_s,
          {u"Genel Tanımlar"_s, u"Senet Çıktı Tasarla"_s, u"Rapor Çıktı Tasarla"_s, u"|"_s,
-          u"Kullanıcı Tanımları"_s, u"Şirketim"_s, u"|"_s, u"Yedekle"_s, u"Geri Yükle"_s}},
+          u"Kullanıcı Tanımları"_s, u"Şirketim"_s, u"|"_s, u"Yedekle"_s, u"Geri Yükle"_s, u"|"_s,
+          u"İşlem Geçmişi"_s}},
         {u"Yardım"_s,
          {u"İlk Kullanım Bilgisi"_s, u"|"_s, u"Tavus Yazılım Web Sayfası"_s,
           u"Tavus Yazılım'a E-Mail Gönder"_s, u"|"_s, u"Tavus Yazılım  Hakkında"_s, u"|"_s,
@@ -55,6 +56,9 @@ const QList<MenuLayout> &menuLayouts()
 
 // Commands reached only from the toolbar.
 const QStringList toolbarOnlyCommands = {u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s};
+
+// Commands reached from a button of the debtor panel.
+const QStringList debtorPanelCommands = {u"Borçlu İşlem Geçmişi"_s};
 
 // Commands the window carries without showing them in any place.
 const QStringList unplacedCommands = {u"Kimlik Sorgula"_s, u"Eğitim Videosu"_s};
@@ -103,7 +107,7 @@ CommandMap::CommandMap(QObject *parent)
                 addCommand(entry);
         }
     }
-    for (const QString &caption : toolbarOnlyCommands + unplacedCommands)
+    for (const QString &caption : toolbarOnlyCommands + debtorPanelCommands + unplacedCommands)
         addCommand(caption);
     for (const ContextMenu menu : {ContextMenu::Notes, ContextMenu::Collections}) {
         for (const QString &entry : contextMenuLayout(menu)) {

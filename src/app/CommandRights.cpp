@@ -23,7 +23,7 @@ const QHash<QString, QList<Right>> &namedCommands()
             }
         };
         put({u"Şirketim"_s, u"Kullanıcı Tanımları"_s, u"Genel Tanımlar"_s, u"Yedekle"_s, u"Geri Yükle"_s,
-             u"İşlem Geçmişi"_s},
+             u"İşlem Geçmişi"_s, u"Borçlu İşlem Geçmişi"_s},
             {Right::Yonetici});
         put(designCommands, {Right::Yonetici});
         put({u"Kayıt Ekle"_s, u"Tekli Senet Ekle"_s, u"Sıralı Senet Ekle"_s, u"Senet Kopyala"_s,

@@ -5,9 +5,11 @@
 #include "ui/MessageService.h"
 #include "ui/verticalgrid/VerticalGrid.h"
 
+#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,7 @@ QWidget *headerStrip(QWidget *parent)
 
 MainWindowDebtorPanel::MainWindowDebtorPanel(fb::DataSource *debtors, QWidget *parent)
     : QWidget(parent)
+    , m_header(headerStrip(this))
     , m_grid(new VerticalGrid(this))
 {
     m_grid->setObjectName(u"debtorGrid"_s);
@@ -76,7 +79,7 @@ MainWindowDebtorPanel::MainWindowDebtorPanel(fb::DataSource *debtors, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(headerStrip(this));
+    layout->addWidget(m_header);
     layout->addWidget(m_grid, 1);
 }
 
@@ -147,4 +150,17 @@ void MainWindowDebtorPanel::setEditable(bool editable)
 void MainWindowDebtorPanel::focusDebtorName()
 {
     m_grid->focusRow(u"BORCLU"_s);
+}
+
+void MainWindowDebtorPanel::showHistoryCommand(QAction *command)
+{
+    auto *button = new QToolButton(m_header);
+    button->setObjectName(u"debtorHistoryButton"_s);
+    button->setDefaultAction(command);
+    button->setIcon(MainWindowIcons::icon({u"document-open-recent"_s, u"view-history"_s, u"appointment-new"_s},
+                                          QStyle::SP_FileDialogDetailedView));
+    button->setToolTip(command->text());
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    static_cast<QHBoxLayout *>(m_header->layout())->addWidget(button, 0, Qt::AlignTop);
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 namespace fb { class DataSource; }
+class QAction;
 class VerticalGrid;
 struct VerticalGridRow;
 
@@ -24,7 +25,10 @@ public:
     // the next Kaydet or Vazgeç.
     void setEditable(bool editable);
     void focusDebtorName();
+    // Puts a button for `command` (the debtor's history) in the header strip.
+    void showHistoryCommand(QAction *command);
 
 private:
+    QWidget *m_header;
     VerticalGrid *m_grid;
 };

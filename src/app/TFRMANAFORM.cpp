@@ -19,6 +19,7 @@
 #include "admin/RestoreCommand.h"
 #include "admin/TFRMHAKKINDA.h"
 #include "admin/TFrm_Firma_Tanimlari.h"
+#include "admin/TFrm_Islem_Gecmisi.h"
 #include "admin/TFrm_Kullanici.h"
 #include "admin/TFrm_Kullanim.h"
 #include "admin/TFrm_Tanimlar.h"
@@ -137,6 +138,21 @@ void TFRMANAFORM::connectRegistry(TFrm_DataModule_Firma &registry)
         *m_backupSubjects, this, RestoreCommand::Hooks{settleRegister, [this] { showRestoredCompany(); }});
     m_commands->connectCommand(u"Yedekle"_s, [this] { m_backupCommand->run(); });
     m_commands->connectCommand(u"Geri Yükle"_s, [this] { m_restoreCommand->run(); });
+    m_commands->connectCommand(u"İşlem Geçmişi"_s,
+                               [this, &registry] { TFrm_Islem_Gecmisi::openFor(m_data, registry, this); });
+    m_commands->connectCommand(u"Borçlu İşlem Geçmişi"_s, [this, &registry] { openDebtorHistory(registry); });
+}
+
+void TFRMANAFORM::openDebtorHistory(TFrm_DataModule_Firma &registry)
+{
+    const fb::Dataset &debtors = m_data.Tbl_Senet_Borclu;
+    if (debtors.currentRow() < 0) {
+        MessageService::show(this, u"İşlem geçmişi gösterilecek borçlu bulunamadı !"_s, u"Uyarı"_s,
+                             QMessageBox::Warning);
+        return;
+    }
+    TFrm_Islem_Gecmisi::openFor(m_data, registry, this,
+                                TFrm_Islem_Gecmisi::Debtor{debtors.value(u"ID"_s).toInt(), debtors.text(u"BORCLU"_s)});
 }
 
 QString TFRMANAFORM::startupFlagText(StartupFlags::Window window) const
@@ -190,6 +206,7 @@ void TFRMANAFORM::closeEvent(QCloseEvent *event)
 QWidget *TFRMANAFORM::createBody()
 {
     m_debtorPanel = new MainWindowDebtorPanel(&m_data.Ds_Senet_Borclu, this);
+    m_debtorPanel->showHistoryCommand(m_commands->action(u"Borçlu İşlem Geçmişi"_s));
 
     auto *right = new QSplitter(Qt::Vertical, this);
     right->setChildrenCollapsible(false);

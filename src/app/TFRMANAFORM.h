@@ -58,8 +58,8 @@ public:
     // Makes the reports of the "Rapor" menu and the due-notes window's print
     // usable, through `reports`, which must outlive the window.
     void connectReports(TFrm_DataModule_Rapor &reports);
-    // Makes "Şirketim", "Kullanıcı Tanımları", "Yedekle" and "Geri Yükle"
-    // usable over `registry`, which must outlive the window and stand on the
+    // Makes "Şirketim", "Kullanıcı Tanımları", "Yedekle", "Geri Yükle",
+    // "İşlem Geçmişi" and "Borçlu İşlem Geçmişi" usable over `registry`, which must outlive the window and stand on the
     // logged-in company.
     void connectRegistry(TFrm_DataModule_Firma &registry);
 
@@ -110,6 +110,7 @@ private:
     void exitProgram();
     void openDueNotesWindow();
     void openFirstUseWindow();
+    void openDebtorHistory(TFrm_DataModule_Firma &registry);
 
     TFrm_DataModule &m_data;
     CommandMap *m_commands;

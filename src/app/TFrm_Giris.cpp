@@ -7,6 +7,7 @@
 #include "MakerContact.h"
 #include "StartupInstallation.h"
 
+#include "data/AuditSession.h"
 #include "data/SetupError.h"
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
@@ -306,6 +307,9 @@ void TFrm_Giris::login()
         case LoginCheck::Result::Accepted:
             break;
         }
+        // Every change from here on is written down in the user's name.
+        AuditSession::identify(m_registry.IBDatabase, m_user->text());
+        AuditSession::identify(m_companyData.Database, m_user->text());
         // The check left Tbl_Kullanicilar on the user who logs in.
         const QVariant userId = m_registry.Tbl_Kullanicilar.value(u"ID"_s);
         const QString dataYol = m_registry.Tbl_Firmalar.text(u"DATA_YOL"_s);

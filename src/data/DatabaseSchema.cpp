@@ -1,5 +1,6 @@
 #include "DatabaseSchema.h"
 
+#include "AuditTrailSchema.h"
 #include "SqlScript.h"
 
 #include "fb/Database.h"
@@ -39,11 +40,13 @@ QStringList DatabaseSchema::companyStatements()
 void DatabaseSchema::createRegistry(fb::Database &database)
 {
     run(database, registryStatements());
+    AuditTrailSchema::installRegistry(database);
 }
 
 void DatabaseSchema::createCompany(fb::Database &database)
 {
     run(database, companyStatements());
+    AuditTrailSchema::installCompany(database);
 }
 
 void DatabaseSchema::createRegistryFile(const fb::ConnectionParams &params)

@@ -13,8 +13,9 @@ public:
     static QStringList registryStatements();
     static QStringList companyStatements();
 
-    // Runs the statements on a freshly created, open database; each one is
-    // committed on its own. Throws fb::Error with the client's text.
+    // Runs the statements on a freshly created, open database, then adds the
+    // trail of changes (AuditTrailSchema); each one is committed on its own.
+    // Throws fb::Error with the client's text.
     static void createRegistry(fb::Database &database);
     static void createCompany(fb::Database &database);
 

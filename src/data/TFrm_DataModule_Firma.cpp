@@ -2,6 +2,7 @@
 
 #include "DataModuleColumns.h"
 #include "DataModuleShutdown.h"
+#include "SchemaUpgrade.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,9 @@ void TFrm_DataModule_Firma::openDatabase(const QString &fileName)
     IBDatabase.close();
     IBDatabase.setPath(fileName);
     IBDatabase.open();
+    // A registry made by an earlier version gains the trail of changes
+    // before anything is written to it.
+    SchemaUpgrade::upgradeRegistry(IBDatabase);
 }
 
 void TFrm_DataModule_Firma::closeDatabase()

@@ -22,7 +22,8 @@ public:
     TFrm_DataModule_Firma(const QString &user, const QString &password, QObject *parent = nullptr);
     ~TFrm_DataModule_Firma() override; // disconnects, committing what is open
 
-    // Closes the connection (committing), points it at `fileName` and opens it.
+    // Closes the connection (committing), points it at `fileName` and opens
+    // it, adding the trail of changes a file of an earlier version lacks.
     void openDatabase(const QString &fileName);
     void closeDatabase(); // commits the open transaction
 

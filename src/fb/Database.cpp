@@ -2,6 +2,7 @@
 
 #include "ClientStatus.h"
 #include "Error.h"
+#include "Query.h"
 #include "Transaction.h"
 
 #include <QFileInfo>
@@ -74,6 +75,13 @@ void Database::setPath(const QString &path)
     m_params.path = path;
 }
 
+void Database::setSessionContext(const QMap<QString, QString> &values)
+{
+    m_sessionContext = values;
+    if (m_attachment)
+        applySessionContext();
+}
+
 void Database::open()
 {
     if (!m_attachment)
@@ -100,6 +108,26 @@ void Database::attach(bool creating)
         return creating ? provider->createDatabase(s, path.constData(), unsigned(dpb.size()), dpbBytes)
                         : provider->attachDatabase(s, path.constData(), unsigned(dpb.size()), dpbBytes);
     });
+    try {
+        applySessionContext();
+    } catch (const Error &) {
+        abandon();
+        throw;
+    }
+}
+
+void Database::applySessionContext()
+{
+    if (m_sessionContext.isEmpty())
+        return;
+    Transaction transaction(*this);
+    for (auto it = m_sessionContext.cbegin(); it != m_sessionContext.cend(); ++it) {
+        Query::scalar(transaction,
+                      QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', CAST(:NAME AS VARCHAR(80)), "
+                                     "CAST(:CONTEXT_VALUE AS VARCHAR(255))) FROM RDB$DATABASE"),
+                      {{QStringLiteral("NAME"), it.key()}, {QStringLiteral("CONTEXT_VALUE"), it.value()}});
+    }
+    transaction.commit();
 }
 
 void Database::close()

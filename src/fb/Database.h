@@ -2,8 +2,9 @@
 
 #include "ConnectionParams.h"
 
-#include <QObject>
 #include <QList>
+#include <QMap>
+#include <QObject>
 
 namespace Firebird { class IAttachment; class IMaster; class IStatus; }
 
@@ -28,6 +29,13 @@ public:
     void setParams(const ConnectionParams &params);
     const ConnectionParams &params() const { return m_params; }
     void setPath(const QString &path); // only the file name / server address
+
+    // Values the database's own code reads with RDB$GET_CONTEXT('USER_SESSION',
+    // name). They live as long as an attachment, so they are kept here and
+    // set again on every attach; set while open, they apply at once.
+    // Throws Error when applying them to the open attachment fails.
+    void setSessionContext(const QMap<QString, QString> &values);
+    const QMap<QString, QString> &sessionContext() const { return m_sessionContext; }
 
     void open();  // throws Error; no-op when open
     void close(); // commits open transactions; no-op when closed
@@ -55,6 +63,7 @@ signals:
 
 private:
     void attach(bool creating);
+    void applySessionContext();
 
     friend class Transaction;
     void registerTransaction(Transaction *t);
@@ -62,6 +71,7 @@ private:
     void abandon() noexcept; // rolls back and detaches without reporting, for the destructor
 
     ConnectionParams m_params;
+    QMap<QString, QString> m_sessionContext;
     Firebird::IAttachment *m_attachment = nullptr;
     QList<Transaction *> m_transactions;
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -96,6 +97,7 @@ private slots:
     void keysMoveTheFocus_data();
     void keysMoveTheFocus();
     void enterInThePasswordFieldLogsIn();
+    void changesAfterLoginCarryTheUserAndDesk();
     void missingRegistryShowsTheClientTextAndAnEmptyList();
     void missingCompanyFileKeepsTheWindowOpen();
     void firstUseSetsUpAnInstallation_data();
@@ -336,6 +338,31 @@ void TestGiris::enterInThePasswordFieldLogsIn()
     QVERIFY(messages.requests().isEmpty());
     QCOMPARE(login.mainWindowOpened, 1);
     QCOMPARE(login.window->result(), int(QDialog::Accepted));
+}
+
+void TestGiris::changesAfterLoginCarryTheUserAndDesk()
+{
+    ScopedMessageResponder messages;
+    Login login(m_installed.folder());
+    login.window->show();
+    login.company()->setFocus();
+    QTest::keyClicks(login.window->focusWidget(), u"FIRMA1"_s);
+    QTest::keyClick(login.window->focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(login.window->focusWidget(), u"AHMET"_s);
+    QTest::keyClick(login.window->focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(login.window->focusWidget(), u"Gizli1"_s);
+    QTest::keyClick(login.window->focusWidget(), Qt::Key_Return);
+    QCOMPARE(login.mainWindowOpened, 1);
+
+    const QString who = u"SELECT KULLANICI || '@' || MASA FROM ISLEM_GECMISI ORDER BY ID DESC ROWS 1"_s;
+    const QString expected = u"AHMET@"_s + QSysInfo::machineHostName();
+    for (fb::Database *database : {&login.companyData.Database, &login.registry.IBDatabase}) {
+        database->executeImmediate(database == &login.registry.IBDatabase
+                                       ? u"UPDATE FIRMA_TANIM SET NOTLAR = 'GİRİŞTEN SONRA'"_s
+                                       : u"UPDATE TANIMLAR SET GENEL_NOT = 'GİRİŞTEN SONRA'"_s);
+        fb::Transaction reads(*database);
+        QCOMPARE(fb::Query::scalar(reads, who).toString(), expected);
+    }
 }
 
 void TestGiris::missingRegistryShowsTheClientTextAndAnEmptyList()

@@ -94,7 +94,7 @@ void TestCommandMap::menuItems_data()
     QTest::newRow("Ayarlar") << u"Ayarlar"_s
                              << QStringList{u"Genel Tanımlar"_s, u"Senet Çıktı Tasarla"_s, u"Rapor Çıktı Tasarla"_s,
                                             u"|"_s, u"Kullanıcı Tanımları"_s, u"Şirketim"_s, u"|"_s,
-                                            u"Yedekle"_s, u"Geri Yükle"_s};
+                                            u"Yedekle"_s, u"Geri Yükle"_s, u"|"_s, u"İşlem Geçmişi"_s};
     QTest::newRow("Yardım") << u"Yardım"_s
                             << QStringList{u"İlk Kullanım Bilgisi"_s, u"|"_s, u"Tavus Yazılım Web Sayfası"_s,
                                            u"Tavus Yazılım'a E-Mail Gönder"_s, u"|"_s, u"Tavus Yazılım  Hakkında"_s,

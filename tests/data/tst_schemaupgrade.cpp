@@ -1,4 +1,6 @@
 #include "CommittedReads.h"
+#include "data/AuditTrailSchema.h"
+#include "data/AuditTriggerSql.h"
 #include "data/DataModuleColumns.h"
 #include "data/DatabaseSchema.h"
 #include "data/TFrm_DataModule.h"
@@ -29,8 +31,8 @@ const QString settingsColumnCount =
 enum class Made { Current, Older };
 
 // A company data file in a folder of its own: made by this version, or as
-// an earlier version left it, without the note form column and the name
-// index, and with its settings row already filled in.
+// an earlier version left it, without the trail of changes, the note form
+// column and the name index, and with its settings row already filled in.
 class CompanyFile
 {
 public:
@@ -42,6 +44,10 @@ public:
         creator.create();
         DatabaseSchema::createCompany(creator);
         if (made == Made::Older) {
+            for (const AuditedTable &table : AuditTrailSchema::companyTables())
+                creator.executeImmediate(u"DROP TRIGGER "_s + AuditTriggerSql::triggerName(table.name));
+            creator.executeImmediate(u"DROP TABLE ISLEM_GECMISI"_s);
+            creator.executeImmediate(u"DROP SEQUENCE GEN_ISLEM_GECMISI_ID"_s);
             creator.executeImmediate(u"ALTER TABLE SENET_AYAR DROP SENET_SEKLI"_s);
             creator.executeImmediate(u"DROP INDEX IX_SENET_BORCLU_AD"_s);
             creator.executeImmediate(u"UPDATE SENET_AYAR SET FIRMA = 'ESKİ TİCARET', SENEDIM = 'in'"_s);

@@ -4,7 +4,9 @@
 #include "CompanyLookup.h"
 #include "ConnectionAccount.h"
 
+#include "data/AuditTrailSchema.h"
 #include "data/SampleData.h"
+#include "data/SchemaUpgrade.h"
 #include "fb/Database.h"
 
 #include <QElapsedTimer>
@@ -34,7 +36,19 @@ void SampleDataCommand::fill(const QString &path, const SampleDataSize &size)
     fb::Database database;
     database.setParams(ConnectionAccount::forDatabase(path));
     database.open();
-    const SampleDataResult result = SampleData(database).fill(size, QDate::currentDate());
+    SchemaUpgrade::upgradeCompany(database);
+    // Made-up rows are no one's change, and recording each would double the
+    // load: the trail's triggers rest while it runs and are on again after.
+    const QList<AuditedTable> &audited = AuditTrailSchema::companyTables();
+    AuditTrailSchema::setTriggersActive(database, audited, false);
+    SampleDataResult result;
+    try {
+        result = SampleData(database).fill(size, QDate::currentDate());
+    } catch (...) {
+        AuditTrailSchema::setTriggersActive(database, audited, true);
+        throw;
+    }
+    AuditTrailSchema::setTriggersActive(database, audited, true);
     database.close();
     m_out << u"Örnek veri yazıldı: %1\n"_s.arg(path)
           << u"  Borçlu kartı: %1\n"_s.arg(result.cards)

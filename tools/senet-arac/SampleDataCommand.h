@@ -13,7 +13,8 @@ public:
 
     void run(const QStringList &arguments); // throws UsageError, SetupError, fb::Error
 
-    // Fills the company database at `path` and tells what was written.
+    // Fills the company database at `path` and tells what was written. The
+    // rows are not written to the trail of changes.
     void fill(const QString &path, const SampleDataSize &size);
 
 private:

@@ -5,6 +5,9 @@
 -- WIN1254, the character set that offers the Turkish collation PXW_TURK the
 -- debtor list is sorted by. A new debtor row is posted empty before it is
 -- filled, so no column but the key is mandatory anywhere.
+-- The trail of changes, ISLEM_GECMISI with a trigger on each table, is added
+-- after this script by the program, which writes the triggers from the
+-- tables' columns (AuditTrailSchema).
 
 CREATE SEQUENCE GEN_BORCLU_ID;
 CREATE SEQUENCE GEN_SENET_BORCLU_ID;

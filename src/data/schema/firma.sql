@@ -1,6 +1,7 @@
 -- Company registry: the companies of an installation and the users who may
 -- log in. New rows are posted empty before they are filled, so no column but
--- the key is mandatory.
+-- the key is mandatory. The trail of changes, ISLEM_GECMISI, is added after
+-- this script by the program (AuditTrailSchema).
 
 CREATE SEQUENCE GEN_FIRMA_TANIM_ID;
 
