@@ -21,6 +21,7 @@
 #include "data/PasswordHash.h"
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
+#include "data/UserRights.h"
 #include "printing/TFrm_DataModule_Rapor.h"
 #include "settings/DatabaseSettings.h"
 #include "settings/IniFile.h"
@@ -126,9 +127,9 @@ Round loginOnce(const Options &options)
     QElapsedTimer clock;
     Round round;
 
-    TFrm_Giris login(registry, companyData, [&] {
+    TFrm_Giris login(registry, companyData, [&](const UserRights &rights) {
         round.companyOpen = clock.nsecsElapsed() / 1e6;
-        mainWindow = TFRMANAFORM::showAfterLogin(companyData, reports, registry);
+        mainWindow = TFRMANAFORM::showAfterLogin(companyData, reports, registry, rights);
     });
     // Any message is a failed run: it is printed and the round stops.
     const ScopedMessageResponder messages;
