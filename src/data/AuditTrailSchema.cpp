@@ -153,9 +153,7 @@ const QList<AuditedTable> &AuditTrailSchema::companyTables()
         {u"SENET_TAHSILAT"_s, u"Tahsilat"_s, u"SENET_BORCLU_ID"_s, {}, {}},
         {u"BORCLU"_s, u"Borçlu Kartı"_s, {}, {}, {}},
         {u"SENET_AYAR"_s, u"Senet Ayarları"_s, {}, {}, {}},
-        // The counters step with every note and collection, each step
-        // committed on its own; the note or collection records its number.
-        {u"TANIMLAR"_s, u"Genel Tanımlar"_s, {}, {}, {u"TAKIP_NO"_s, u"TAHSILAT_NO"_s}},
+        {u"TANIMLAR"_s, u"Genel Tanımlar"_s, {}, {}, {}, {u"TAKIP_NO"_s, u"TAHSILAT_NO"_s}},
     };
     return tables;
 }

@@ -141,7 +141,11 @@ QString AuditTriggerSql::updatingLines() const
         if (isUntracked(column))
             continue;
         const QString name = quotedIdentifier(column.name);
-        const QString changed = u"    IF (NEW.%1 IS DISTINCT FROM OLD.%1) THEN"_s.arg(name);
+        const QString byNumbering = m_table.numberingColumns.contains(column.name)
+                                        ? u" AND RDB$GET_CONTEXT('USER_TRANSACTION', %1) IS NULL"_s.arg(
+                                              quotedLiteral(AuditedTable::numberingMark))
+                                        : QString();
+        const QString changed = u"    IF (NEW.%1 IS DISTINCT FROM OLD.%1%2) THEN"_s.arg(name, byNumbering);
         if (isSecret(column)) {
             lines += changed + u" YENI_METIN = YENI_METIN || "_s + quotedLiteral(m_table.secretColumns.value(column.name))
                      + u" || LF;\n"_s;

@@ -18,4 +18,11 @@ struct AuditedTable
     QHash<QString, QString> secretColumns;
     // A change of these alone is no change worth a line in the trail.
     QStringList untrackedColumns;
+    // Stepped by the numbering with every note and collection it issues
+    // (each issued row records its own number): recorded only when changed
+    // by anything else, such as a counter typed in by hand.
+    QStringList numberingColumns = {};
+
+    // The transaction variable through which the numbering marks its own steps.
+    static inline const QString numberingMark = QStringLiteral("NUMARALAMA");
 };

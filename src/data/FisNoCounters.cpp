@@ -1,5 +1,6 @@
 #include "FisNoCounters.h"
 
+#include "AuditedTable.h"
 #include "FisNoIncrement.h"
 
 #include "fb/Dataset.h"
@@ -101,17 +102,33 @@ void FisNoCounters::lockAndReread()
 
 // A failed post must not leave the counters' row in edit: the next proposal
 // or the general definitions window would otherwise start from a half-made
-// change.
+// change. The step is marked as the numbering's own while it is posted, so
+// the trail of changes records a counter only when something else moves it.
 void FisNoCounters::store(const QString &column, const QString &number)
 {
+    setNumberingMark(true);
     m_tanimlar.edit(); // inserts the row when the table has none
     m_tanimlar.setValue(column, number);
     try {
         m_tanimlar.post();
     } catch (...) {
         m_tanimlar.cancel();
+        try {
+            setNumberingMark(false);
+        } catch (...) {
+            // The post's failure is the one to report; a connection that
+            // cannot clear the mark has failed the post for the same reason.
+        }
         throw;
     }
+    setNumberingMark(false);
+}
+
+void FisNoCounters::setNumberingMark(bool on)
+{
+    fb::Query::scalar(m_tanimlar.transaction(),
+                      u"SELECT RDB$SET_CONTEXT('USER_TRANSACTION', :NAME, :VALUE) FROM RDB$DATABASE"_s,
+                      {{u"NAME"_s, AuditedTable::numberingMark}, {u"VALUE"_s, on ? QVariant(u"1"_s) : QVariant()}});
 }
 
 // A failure after the rows were locked gives the lock back at once: the

@@ -57,6 +57,7 @@ private:
     void initialiseWhenNull(const QString &column);
     bool mayStore(int selector, const QString &number) const;
     void store(const QString &column, const QString &number);
+    void setNumberingMark(bool on);
 
     fb::Dataset &m_tanimlar;
     std::array<std::optional<QString>, 2> m_pending; // indexed by selector - 1

@@ -126,6 +126,7 @@ private slots:
     void eachTableRecordsAddChangeAndDelete();
     void changeIsWrittenAs_data();
     void changeIsWrittenAs();
+    void countersAreRecordedOnlyWhenNotIssuingANumber();
     void rolledBackChangeLeavesNoRow();
     void passwordIsOnlySaidToHaveChanged();
     void connectionWithoutContextIsRecordedWithDatabaseUser();
@@ -255,7 +256,6 @@ void TestAuditTrail::changeIsWrittenAs_data()
                                  << QVariant(u"NOTLAR="_s + QString(200, u'Ş') + u"…\n"_s);
     QTest::newRow("same values again") << u"UPDATE SENET_TUTAR SET TUTAR = 1250.50, NOTLAR = 'TAKSİT' WHERE ID = 900"_s << none << none;
     QTest::newRow("print selection only") << u"UPDATE SENET_TUTAR SET YAZDIR = 'False' WHERE ID = 900"_s << none << none;
-    QTest::newRow("number drawn from the counter") << u"UPDATE TANIMLAR SET TAKIP_NO = '000042'"_s << none << none;
 }
 
 void TestAuditTrail::changeIsWrittenAs()
@@ -275,6 +275,38 @@ void TestAuditTrail::changeIsWrittenAs()
         return;
     QCOMPARE(rows.at(1).before.toString(), before.toString());
     QCOMPARE(rows.at(1).after.toString(), after.toString());
+}
+
+void TestAuditTrail::countersAreRecordedOnlyWhenNotIssuingANumber()
+{
+    const Files files;
+    const fb::ConnectionParams company = files.params(Kind::Company);
+    {
+        TFrm_DataModule module(company.user, company.password);
+        module.openDatabase(company.path);
+        for (const int selector : {int(FisNoCounters::TakipNo), int(FisNoCounters::TahsilatNo)}) {
+            for (int issued = 0; issued < 2; ++issued) {
+                module.Tbl_Tanimlar.close();
+                module.Tbl_Tanimlar.open();
+                module.fisNoSelector = selector;
+                QVERIFY(!module.Fis_No().isEmpty());
+                module.writeBackFisNo(selector);
+            }
+        }
+    }
+    const auto counterLines = [&files] {
+        QStringList found;
+        for (const TrailRow &row : files.trail(Kind::Company)) {
+            if (row.table == u"TANIMLAR")
+                found += lines(row.before) + lines(row.after);
+        }
+        return found.filter(u"_NO="_s);
+    };
+    QCOMPARE(counterLines(), QStringList());
+
+    // A counter typed over, by the definitions window or another tool.
+    files.run(Kind::Company, u"UPDATE TANIMLAR SET TAKIP_NO = 'T-0100'"_s, u"AYŞE"_s, u"KASA-1"_s);
+    QCOMPARE(counterLines(), (QStringList{u"TAKIP_NO=000002"_s, u"TAKIP_NO=T-0100"_s}));
 }
 
 void TestAuditTrail::rolledBackChangeLeavesNoRow()
