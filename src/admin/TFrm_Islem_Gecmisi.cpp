@@ -6,6 +6,7 @@
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
 #include "fb/Error.h"
+#include "ui/WindowButtonRow.h"
 #include "ui/MessageService.h"
 #include "ui/OwnerCentering.h"
 #include "ui/grid/DataGrid.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -122,33 +122,21 @@ TFrm_Islem_Gecmisi::~TFrm_Islem_Gecmisi()
 
 QPushButton *TFrm_Islem_Gecmisi::button(const QString &caption) const
 {
-    for (QPushButton *button : findChildren<QPushButton *>()) {
-        if (button->text() == caption)
-            return button;
-    }
-    return nullptr;
+    return m_buttons->button(caption);
 }
 
-QWidget *TFrm_Islem_Gecmisi::createButtons()
+WindowButtonRow *TFrm_Islem_Gecmisi::createButtons()
 {
-    auto *strip = new QWidget(this);
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(8, 0, 8, 0);
-    const auto add = [&](const QString &caption) {
-        auto *button = new QPushButton(caption, strip);
-        button->setAutoDefault(false);
-        button->setMinimumWidth(100);
-        row->addWidget(button);
-        return button;
-    };
+    m_buttons = new WindowButtonRow(this);
+    const auto add = [this](const QString &caption) { return m_buttons->add(caption); };
     QPushButton *list = add(u"&Listele"_s);
     // Enter in any filter lists at once.
     list->setDefault(true);
     connect(list, &QPushButton::clicked, this, &TFrm_Islem_Gecmisi::listele);
     connect(add(u"Excel'e Aktar"_s), &QPushButton::clicked, this, &TFrm_Islem_Gecmisi::excelAktar);
-    row->addStretch(1);
+    m_buttons->addStretch();
     connect(add(u"&Kapat"_s), &QPushButton::clicked, this, &QDialog::accept);
-    return strip;
+    return m_buttons;
 }
 
 void TFrm_Islem_Gecmisi::offerUsers()

@@ -13,6 +13,7 @@
 class AuditTrailFilterBar;
 class DataGrid;
 class QPushButton;
+class WindowButtonRow;
 class QTabWidget;
 class TFrm_DataModule;
 class TFrm_DataModule_Firma;
@@ -57,7 +58,7 @@ public:
     QPushButton *button(const QString &caption) const; // null for a caption not shown
 
 private:
-    QWidget *createButtons();
+    WindowButtonRow *createButtons();
     void offerUsers();
     void showChosenTablesTab();
     void listele();
@@ -74,5 +75,6 @@ private:
     QTabWidget *m_tabs;
     DataGrid *m_companyGrid;
     DataGrid *m_registryGrid;
+    WindowButtonRow *m_buttons = nullptr;
     SpreadsheetSaveDialog m_saveDialog;
 };

@@ -9,6 +9,7 @@
 #include "fb/Error.h"
 #include "settings/IniWriteError.h"
 #include "settings/StartupFlags.h"
+#include "ui/WindowButtonRow.h"
 #include "ui/MessageService.h"
 #include "ui/RightCheck.h"
 #include "ui/ThemeIcons.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -131,25 +131,13 @@ TFrm_Vadesi_Gelen::TFrm_Vadesi_Gelen(TFrm_DataModule &data, QWidget *parent, Pri
 
 QPushButton *TFrm_Vadesi_Gelen::button(const QString &caption) const
 {
-    for (QPushButton *button : findChildren<QPushButton *>()) {
-        if (button->text() == caption)
-            return button;
-    }
-    return nullptr;
+    return m_buttons->button(caption);
 }
 
-QWidget *TFrm_Vadesi_Gelen::createButtons()
+WindowButtonRow *TFrm_Vadesi_Gelen::createButtons()
 {
-    auto *strip = new QWidget(this);
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(8, 0, 8, 0);
-    const auto add = [&](const QString &caption) {
-        auto *button = new QPushButton(caption, strip);
-        button->setAutoDefault(false);
-        button->setMinimumWidth(100);
-        row->addWidget(button);
-        return button;
-    };
+    m_buttons = new WindowButtonRow(this);
+    const auto add = [this](const QString &caption) { return m_buttons->add(caption); };
     connect(add(u"&Kapat"_s), &QPushButton::clicked, this, &TFrm_Vadesi_Gelen::kapat);
     const auto mayPrint = [] { return SessionRights::allows(UserRights::Right::Incele); };
     QPushButton *print = add(u"&Yazdır"_s);
@@ -169,9 +157,9 @@ QWidget *TFrm_Vadesi_Gelen::createButtons()
         if (RightCheck::admits(mayPrint(), this))
             DataGridExportCommand::run(this, *m_grid, m_saveDialog);
     });
-    row->addStretch(1);
-    row->addWidget(m_startupBox);
-    return strip;
+    m_buttons->addStretch();
+    m_buttons->addWidget(m_startupBox);
+    return m_buttons;
 }
 
 void TFrm_Vadesi_Gelen::showEvent(QShowEvent *event)

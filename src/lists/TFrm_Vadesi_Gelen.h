@@ -10,6 +10,7 @@ class DataGrid;
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+class WindowButtonRow;
 class TFrm_DataModule;
 
 // "Vadesi Gelen Senetler": every unpaid note due today or earlier, by debtor
@@ -48,7 +49,7 @@ protected:
     void reject() override {}
 
 private:
-    QWidget *createButtons();
+    WindowButtonRow *createButtons();
     void showCurrentRemarks();
     void notlariDuzenle();
     void kapat();
@@ -58,6 +59,7 @@ private:
     DataGrid *m_grid;
     QPlainTextEdit *m_remarks;
     QCheckBox *m_startupBox;
+    WindowButtonRow *m_buttons = nullptr;
     SpreadsheetSaveDialog m_saveDialog; // its own: the main window's lists share another
     bool m_placed = false;
 };
