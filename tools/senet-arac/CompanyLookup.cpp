@@ -12,15 +12,20 @@
 
 using namespace Qt::StringLiterals;
 
-QString CompanyLookup::companyDatabase(const QString &folder, const QString &companyCode)
+fb::ConnectionParams CompanyLookup::registryLogin(const QString &folder)
 {
     const QString registry = DatabasePaths::registryDatabase(folder);
     const fb::ConnectionParams login = ConnectionAccount::forDatabase(registry);
     // A server's file is not to be seen from here: its attachment says when it is missing.
     if (!login.isRemote() && !QFileInfo::exists(registry))
         throw SetupError(u"Firma ve kullanıcı veri tabanı bulunamadı: %1"_s.arg(registry));
+    return login;
+}
+
+QString CompanyLookup::companyDatabase(const QString &folder, const QString &companyCode)
+{
     fb::Database database;
-    database.setParams(login);
+    database.setParams(registryLogin(folder));
     database.open();
     fb::Transaction transaction(database);
     const QVariant dataYol = fb::Query::scalar(

@@ -1,18 +1,15 @@
 #include "UserCommand.h"
 
 #include "CommandArguments.h"
-#include "ConnectionAccount.h"
+#include "CompanyLookup.h"
 #include "PasswordInput.h"
 #include "UsageError.h"
 
 #include "data/RegistryUser.h"
-#include "data/SetupError.h"
 #include "data/UserRights.h"
 #include "fb/Database.h"
 #include "fb/Transaction.h"
-#include "settings/DatabasePaths.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -50,13 +47,8 @@ void UserCommand::run(const QStringList &arguments)
                                           administrator);
     const QString password = PasswordInput::read(m_in);
 
-    const QString registry = DatabasePaths::registryDatabase(folder);
-    const fb::ConnectionParams login = ConnectionAccount::forDatabase(registry);
-    // A server's file is not to be seen from here: its attachment says when it is missing.
-    if (!login.isRemote() && !QFileInfo::exists(registry))
-        throw SetupError(u"Firma ve kullanıcı veri tabanı bulunamadı: %1"_s.arg(registry));
     fb::Database database;
-    database.setParams(login);
+    database.setParams(CompanyLookup::registryLogin(folder));
     database.open();
     fb::Transaction transaction(database);
     const RegistryUser::Outcome outcome = RegistryUser::save(transaction, userName, password, rights);
