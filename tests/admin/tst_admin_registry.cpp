@@ -521,6 +521,8 @@ void TstAdminRegistry::deletedUserReturnsWithVazgec()
 {
     Registry registry;
     registry.folder.addUser(u"AYSE"_s, PasswordHash::hash(u"x1"_s));
+    // The installation's administrator may go while another one remains.
+    registry.execute(u"UPDATE KULLANICI SET YONETICI = 'True'"_s);
     TFrm_Kullanici window(registry.module);
     showActive(window);
     {
@@ -773,7 +775,8 @@ void TstAdminRegistry::lastAdministratorRemains()
     QFETCH(bool, refused);
     Registry registry;
     registry.folder.addUser(u"AYSE"_s, PasswordHash::hash(u"x1"_s));
-    registry.execute(u"UPDATE KULLANICI SET EKLE = 'True', DEGISTIR = 'True', SIL = 'True', INCELE = 'True'"_s);
+    registry.execute(
+        u"UPDATE KULLANICI SET EKLE = 'True', DEGISTIR = 'True', SIL = 'True', INCELE = 'True', YONETICI = 'False'"_s);
     for (const QString &name : administrators)
         registry.execute(u"UPDATE KULLANICI SET YONETICI = 'True' WHERE KULLANICI_ADI = '"_s + name + u"'"_s);
     const QString rightsBefore = storedRights(registry, account.userName);

@@ -177,7 +177,8 @@ void TestMainWindowRights::refusedCommandsAreDisabledAndSayWhy_data()
     QTest::newRow("YONETICI") << QList<Right>{Right::Yonetici}
                               << QStringList{u"Şirketim"_s, u"Kullanıcı Tanımları"_s, u"Genel Tanımlar"_s,
                                              u"Yedekle"_s, u"Geri Yükle"_s, u"Senet Çıktı Tasarla"_s,
-                                             u"Rapor Çıktı Tasarla"_s};
+                                             u"Rapor Çıktı Tasarla"_s, u"İşlem Geçmişi"_s,
+                                             u"Borçlu İşlem Geçmişi"_s};
     // Kaydet and Vazgeç settle what an add, change or delete started.
     QTest::newRow("EKLE, DEGISTIR and SIL")
         << QList<Right>{Right::Ekle, Right::Degistir, Right::Sil}
