@@ -1,6 +1,7 @@
 #include "RegistryUser.h"
 
 #include "PasswordHash.h"
+#include "SetupError.h"
 
 #include "fb/Query.h"
 #include "settings/FlagText.h"
@@ -10,6 +11,8 @@ using namespace Qt::StringLiterals;
 RegistryUser::Outcome RegistryUser::save(fb::Transaction &registry, const QString &userName,
                                          const QString &password, const UserRights &rights)
 {
+    if (userName.size() > longestName)
+        throw SetupError(u"Kullanıcı adı en çok %1 karakter olabilir."_s.arg(longestName));
     const QVariant id = existingId(registry, userName);
     fb::Query write(registry);
     write.setSql(id.isNull()

@@ -22,7 +22,11 @@ public:
     // Adds a user named `userName`, or, when a row has that name (matched
     // exactly, as the login matches it: the first such row by key), resets
     // that row's password and rights. Runs in `registry` without committing.
-    // Throws fb::Error, and SetupError when the password cannot be hashed.
+    // Throws fb::Error, and SetupError when the name is longer than
+    // `longestName` or the password cannot be hashed.
+    // The longest user name KULLANICI_ADI holds.
+    static constexpr int longestName = 50;
+
     static Outcome save(fb::Transaction &registry, const QString &userName, const QString &password,
                         const UserRights &rights);
 

@@ -37,6 +37,7 @@ private slots:
     void userIsAddedOrReset();
     void badArgumentsExitWithTwo_data();
     void badArgumentsExitWithTwo();
+    void overlongNameIsRefused();
     void missingRegistryExitsWithOne_data();
     void missingRegistryExitsWithOne();
 
@@ -192,6 +193,16 @@ void tst_senet_arac_kullanici::badArgumentsExitWithTwo()
     const Outcome outcome = m_tool.run(full, input);
     QCOMPARE(outcome.exitCode, 2);
     QVERIFY2(outcome.err.contains(u"Kullanım:"_s), qPrintable(outcome.err));
+    QCOMPARE(userCount(), before);
+}
+
+void tst_senet_arac_kullanici::overlongNameIsRefused()
+{
+    const qint64 before = userCount();
+    const Outcome outcome =
+        m_tool.run({u"kullanici"_s, m_folder, u"--kullanici"_s, QString(51, u'Ş')}, "parola\n");
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.contains(u"en çok 50 karakter"_s), qPrintable(outcome.err));
     QCOMPARE(userCount(), before);
 }
 
