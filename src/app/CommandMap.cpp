@@ -28,7 +28,7 @@ const QList<MenuLayout> &menuLayouts()
         {u"İşlemler"_s,
          {u"Senet Ekle (Tek Senet)"_s, u"Senet Ekle (Sıralı Senet)"_s, u"|"_s, u"Senet Sil"_s,
           u"Senet Sil Tümü"_s, u"|"_s, u"Senet Ödendi"_s, u"Senet Ödenmedi"_s, u"|"_s, u"Tahsilat Ekle"_s,
-          u"Tahsilat Sil"_s, u"|"_s, u"Senet Ayarları"_s}},
+          u"Tahsilat Sil"_s, u"|"_s, u"Senet Ayarları"_s, u"|"_s, u"Yenile"_s, u"Yeniden Bağlan"_s}},
         {u"Senet Yazdır"_s,
          {u"Senet A4"_s, u"Senet A4 Resimli"_s, u"Senet A4 Üçlü"_s, u"Senet A4 Üçlü Resimli"_s,
           u"Senet A4 (Döviz)"_s, u"Senet A4 Resimli (Döviz)"_s, u"|"_s, u"Senet A5"_s, u"Senet A5 Resimli"_s,
@@ -92,6 +92,7 @@ const QHash<QString, QKeySequence> &shortcuts()
         {u"Kayıt Ekle"_s, QKeySequence(Qt::Key_F5)},   {u"Kayıt Değiştir"_s, QKeySequence(Qt::Key_F6)},
         {u"Kayıt Sil"_s, QKeySequence(Qt::Key_F7)},    {u"Kaydet"_s, QKeySequence(Qt::Key_F2)},
         {u"Vazgeç"_s, QKeySequence(Qt::Key_F3)},       {u"Programdan Çıkış"_s, QKeySequence(Qt::Key_Escape)},
+        {u"Yenile"_s, QKeySequence(Qt::Key_F9)},
     };
     return keys;
 }

@@ -74,7 +74,8 @@ void TestCommandMap::menuItems_data()
                               << QStringList{u"Senet Ekle (Tek Senet)"_s, u"Senet Ekle (Sıralı Senet)"_s, u"|"_s,
                                              u"Senet Sil"_s, u"Senet Sil Tümü"_s, u"|"_s, u"Senet Ödendi"_s,
                                              u"Senet Ödenmedi"_s, u"|"_s, u"Tahsilat Ekle"_s, u"Tahsilat Sil"_s,
-                                             u"|"_s, u"Senet Ayarları"_s};
+                                             u"|"_s, u"Senet Ayarları"_s, u"|"_s, u"Yenile"_s,
+                                             u"Yeniden Bağlan"_s};
     QTest::newRow("Senet Yazdır")
         << u"Senet Yazdır"_s
         << QStringList{u"Senet A4"_s, u"Senet A4 Resimli"_s, u"Senet A4 Üçlü"_s, u"Senet A4 Üçlü Resimli"_s,
