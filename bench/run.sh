@@ -9,7 +9,7 @@ scripts/install-deps.sh test
 build=${SENET_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target senet-arac bench_datasets bench_mainwindow bench_notes bench_login bench_due_window bench_instalments bench_report_engine \
-    bench_report_preview bench_template_reader bench_backup bench_reports bench_add_company -j"$(nproc)"
+    bench_report_preview bench_template_reader bench_backup bench_reports bench_add_company bench_numbering_desks -j"$(nproc)"
 
 data=$(realpath -m "${1:-$build/data}")
 if [[ ! -e $data/FIRMA.FDB ]]; then
@@ -44,3 +44,5 @@ cp "$company" "$backup_copy/company.fdb"
 "$build/bench/bench_backup" "$backup_copy/company.fdb" --tekrar 3
 rm -rf "$backup_copy"
 "$build/bench/bench_add_company" --tekrar 20
+# Four desks numbering notes at once through a private server of its own.
+"$build/bench/bench_numbering_desks" --sure 60 --masa 4

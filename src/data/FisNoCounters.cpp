@@ -4,12 +4,25 @@
 #include "FisNoIncrement.h"
 
 #include "fb/Dataset.h"
+#include "fb/Error.h"
 #include "fb/Query.h"
 #include "fb/Transaction.h"
+
+#include <QRandomGenerator>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString initialCounter = u"000000"_s;
+
+// Another desk holds the counters' row only while it draws a number, a few
+// milliseconds; waits that grow, with a little chance in them so that two
+// waiting desks do not knock again in step, cover a busy moment of several
+// desks within about half a second.
+constexpr int lockAttempts = 10;
+constexpr int waitStepMs = 10;
 
 QString counterColumn(int selector)
 {
@@ -30,28 +43,21 @@ QString FisNoCounters::next(int selector)
     const QString column = counterColumn(selector);
     m_tanimlar.open();
     initialiseWhenNull(column);
-    m_read[selector - 1] = m_tanimlar.text(column);
-    const QString proposal = incrementFisNo(m_read[selector - 1]);
-    m_pending[selector - 1] = proposal;
-    return proposal;
+    return incrementFisNo(m_tanimlar.text(column));
 }
 
-QString FisNoCounters::pending(int selector) const
+QString FisNoCounters::draw(int selector)
 {
-    return isCounter(selector) ? m_pending[selector - 1].value_or(u""_s) : u""_s;
-}
-
-void FisNoCounters::writeBack(int selector)
-{
-    if (!isCounter(selector) || !m_pending[selector - 1])
-        return;
+    if (!isCounter(selector))
+        return u""_s;
     const QString column = counterColumn(selector);
-    const QString number = *m_pending[selector - 1];
     m_tanimlar.open();
+    lockWaitingBriefly();
+    QString number;
     try {
-        lockAndReread();
-        if (mayStore(selector, number))
-            store(column, number);
+        const bool held = !m_tanimlar.isEmpty() && !m_tanimlar.isNull(column);
+        number = incrementFisNo(held ? m_tanimlar.text(column) : initialCounter);
+        store(column, number); // an empty table gets its row here
     } catch (...) {
         releaseLock();
         throw;
@@ -59,6 +65,7 @@ void FisNoCounters::writeBack(int selector)
     m_tanimlar.transaction().commitRetaining();
     m_tanimlar.close();
     m_tanimlar.open();
+    return number;
 }
 
 void FisNoCounters::initialiseWhenNull(const QString &column)
@@ -69,7 +76,7 @@ void FisNoCounters::initialiseWhenNull(const QString &column)
         if (!m_tanimlar.isEmpty())
             lockAndReread(); // another desk may have started the counter since
         if (m_tanimlar.isEmpty() || m_tanimlar.isNull(column))
-            store(column, u"000000"_s); // an empty table gets its row here
+            store(column, initialCounter); // an empty table gets its row here
     } catch (...) {
         releaseLock();
         throw;
@@ -77,13 +84,26 @@ void FisNoCounters::initialiseWhenNull(const QString &column)
     m_tanimlar.transaction().commitRetaining();
 }
 
-bool FisNoCounters::mayStore(int selector, const QString &number) const
+void FisNoCounters::lockWaitingBriefly()
 {
-    const QString column = counterColumn(selector);
-    std::optional<QString> stored;
-    if (!m_tanimlar.isEmpty() && !m_tanimlar.isNull(column))
-        stored = m_tanimlar.text(column);
-    return mayReplace(m_read[selector - 1], number, stored);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            lockAndReread();
+            return;
+        } catch (const fb::Error &error) {
+            releaseLock();
+            if (!error.isLockConflict())
+                throw;
+            if (attempt == lockAttempts) {
+                throw fb::Error(u"Numara sayacı şu anda başka bir masada kullanılıyor; numara alınamadı.\n"
+                                "Yaptığınız değişiklikler duruyor: biraz sonra tekrar kaydediniz.\n\n"_s
+                                    + error.message(),
+                                error.sqlCode());
+            }
+            ++m_lockConflictsMet;
+            QThread::msleep(attempt * waitStepMs + QRandomGenerator::global()->bounded(waitStepMs));
+        }
+    }
 }
 
 bool FisNoCounters::mayReplace(const QString &read, const QString &number, const std::optional<QString> &stored)

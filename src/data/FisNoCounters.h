@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace fb { class Dataset; }
 
 // The two document counters of the company's TANIMLAR row: TAKIP_NO numbers
-// notes, TAHSILAT_NO collections. A proposal never consumes a number; the
-// window that saves the new row writes the pending number back, so a number
-// whose row was abandoned is proposed again.
+// notes, TAHSILAT_NO collections. A proposal never consumes a number, so a
+// number whose row was abandoned is proposed again; the number a new row
+// keeps is drawn only when the row is saved.
 //
-// Several desks may share one company. A counter is therefore only changed
-// with its row locked and read again: the initialisation of a null counter is
-// committed at once (an abandoned proposal must not keep the row locked for
-// the rest of the run), and a write-back never moves the counter backwards.
+// Several desks may share one company. A number is therefore drawn under a
+// lock on the counters' row, from what the counter holds at that moment, and
+// committed at once: the lock lasts milliseconds, and no two desks can ever
+// be given the same number.
 class FisNoCounters
 {
 public:
@@ -24,26 +23,28 @@ public:
     // counters are committed there and never roll back with a register.
     explicit FisNoCounters(fb::Dataset &tanimlar);
 
-    // The number after the selected counter, remembered as pending. A null
-    // counter is first set to "000000" and committed; an empty table gets its
-    // row. Any other selector gives "" and changes nothing.
+    // The number after the selected counter as it is read now, for a new row
+    // to show. A null counter is first set to "000000" and committed; an
+    // empty table gets its row. Any other selector gives "" and changes
+    // nothing.
     QString next(int selector);
 
-    // The last number next() proposed for `selector`; "" when none.
-    QString pending(int selector) const;
+    // The number of a new row being saved: the number after what the counter
+    // holds now (a null counter counts as "000000"), stored in the counter
+    // and committed before the lock is given back. Another desk drawing at
+    // the same moment is waited for briefly; a row held longer gives a
+    // Turkish explanation. Throws fb::Error; the counter is unchanged then.
+    QString draw(int selector);
 
-    // Stores the pending number of `selector` in its counter, commits the
-    // counters' transaction and reopens the dataset. The number is stored
-    // when the counter still holds what next() read, or when the number lies
-    // beyond the counter (another desk stored a lower one, or none); a counter
-    // another desk has moved past it, or set to another pattern, is kept.
-    // Nothing happens when no number of that counter was proposed.
-    void writeBack(int selector);
+    // How many times a draw found the counters' row held by another desk and
+    // tried again.
+    int lockConflictsMet() const { return m_lockConflictsMet; }
 
-    // The rule of every write of a counter: `number` may replace the counter
-    // now holding `stored` (none: null) when the counter still holds `read`,
-    // what the writer read before the user saw it, or when `number` lies
-    // beyond it. A counter another desk has moved on is kept otherwise.
+    // The rule by which a counter typed in by hand replaces the stored one:
+    // `number` may replace the counter now holding `stored` (none: null) when
+    // the counter still holds `read`, what the writer read before the user
+    // saw it, or when `number` lies beyond it. A counter another desk has
+    // moved on is kept otherwise.
     static bool mayReplace(const QString &read, const QString &number, const std::optional<QString> &stored);
 
     // For a writer of several columns of the row: locks the counter rows in
@@ -55,11 +56,10 @@ public:
 private:
     static bool isCounter(int selector) { return selector == TakipNo || selector == TahsilatNo; }
     void initialiseWhenNull(const QString &column);
-    bool mayStore(int selector, const QString &number) const;
+    void lockWaitingBriefly();
     void store(const QString &column, const QString &number);
     void setNumberingMark(bool on);
 
     fb::Dataset &m_tanimlar;
-    std::array<std::optional<QString>, 2> m_pending; // indexed by selector - 1
-    std::array<QString, 2> m_read;                   // the counters as next() read them
+    int m_lockConflictsMet = 0;
 };

@@ -9,9 +9,9 @@ class Dataset;
 
 // The company's TANIMLAR row as "Genel Tanımlar" shows and saves it: the two
 // document counters and the default currency. Other desks may number notes
-// and collections while the window is open, so a counter is saved by the
-// rule the register writes its numbers back with (FisNoCounters): under a
-// lock on the row, read again, and compared with what the window showed.
+// and collections while the window is open, so a counter is saved under a
+// lock on the row, read again, and compared with what the window showed
+// (FisNoCounters::mayReplace).
 class GeneralDefinitions
 {
 public:

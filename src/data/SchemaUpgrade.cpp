@@ -1,6 +1,7 @@
 #include "SchemaUpgrade.h"
 
 #include "AuditTrailSchema.h"
+#include "UniqueNumberIndexes.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -89,6 +90,7 @@ void SchemaUpgrade::upgradeCompany(fb::Database &database)
         database.executeImmediate(u"ALTER TABLE %1 ADD %2 %3"_s.arg(added.table, added.column, added.definition));
     for (const AddedIndex &added : missingIndexes)
         database.executeImmediate(u"CREATE INDEX %1 %2"_s.arg(added.name, added.definition));
+    UniqueNumberIndexes::install(database);
     // After the columns: the triggers are written from the columns the
     // tables now have.
     AuditTrailSchema::installCompany(database);

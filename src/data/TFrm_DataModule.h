@@ -46,10 +46,10 @@ public:
     int fisNoSelector = 0;
     // Proposes the next number of the selected counter without consuming it.
     QString Fis_No();
-    QString pendingTakipNo() const { return m_fisNo.pending(FisNoCounters::TakipNo); }
-    QString pendingTahsilatNo() const { return m_fisNo.pending(FisNoCounters::TahsilatNo); }
-    // A saving window consumes the pending number of `selector` with this.
-    void writeBackFisNo(int selector) { m_fisNo.writeBack(selector); }
+    // A saving window takes the number of its new row with this: drawn from
+    // the counter of `selector` under a lock and committed at once.
+    QString drawFisNo(int selector) { return m_fisNo.draw(selector); }
+    const FisNoCounters &fisNoCounters() const { return m_fisNo; }
 
     fb::Database Database;
 

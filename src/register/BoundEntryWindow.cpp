@@ -1,5 +1,6 @@
 #include "BoundEntryWindow.h"
 
+#include "DrawnNumberNotice.h"
 #include "RegisterDatabaseError.h"
 
 #include "data/TFrm_DataModule.h"
@@ -76,6 +77,8 @@ BoundEntryWindow::BoundEntryWindow(TFrm_DataModule &data, fb::Dataset &dataset, 
     , m_kaydet(windowButton(u"Kaydet"_s, this))
     , m_kapat(windowButton(u"Kapat"_s, this))
 {
+    if (m_isNew)
+        m_proposal = m_dataset.text(m_numbering.field);
     setWindowTitle(caption);
     setModal(true);
     m_fields->setHorizontalSpacing(10);
@@ -100,11 +103,8 @@ BoundEntryWindow::BoundEntryWindow(TFrm_DataModule &data, fb::Dataset &dataset, 
 
 EditorWidget *BoundEntryWindow::editor(const QString &field) const
 {
-    for (const Binding &binding : m_bindings) {
-        if (binding.field == field)
-            return binding.editor;
-    }
-    return nullptr;
+    const qsizetype at = bindingOf(field);
+    return at < 0 ? nullptr : m_bindings[at].editor;
 }
 
 EditorWidget *BoundEntryWindow::addField(const QString &label, const QString &field, EditorWidget *editor,
@@ -163,11 +163,10 @@ void BoundEntryWindow::kaydet()
         }
         values << result.value;
     }
+    QString notice;
     try {
-        // The proposed number is consumed even when the user typed another
-        // one; a row whose number was cleared consumes none.
-        if (m_isNew && numberKept(values))
-            m_data.writeBackFisNo(m_numbering.selector);
+        if (m_isNew && !m_numberDrawn)
+            notice = drawNumber(values);
         for (qsizetype i = 0; i < m_bindings.size(); ++i)
             write(m_bindings[i].field, values[i]);
         if (m_dataset.state() == fb::Dataset::State::Browse)
@@ -177,6 +176,8 @@ void BoundEntryWindow::kaydet()
         RegisterDatabaseError::show(this, error);
         return;
     }
+    if (!notice.isEmpty())
+        DrawnNumberNotice::show(this, notice);
     finish(Accepted);
 }
 
@@ -187,8 +188,13 @@ void BoundEntryWindow::kapat()
     try {
         for (const Binding &binding : std::as_const(m_bindings)) {
             const EditorWidget::Result result = binding.editor->result();
-            if (result.isAccepted())
-                write(binding.field, result.value);
+            if (!result.isAccepted())
+                continue;
+            // An untouched proposal would hand the next new row's number to
+            // this one as well.
+            const bool untouchedProposal = m_isNew && !m_numberDrawn && binding.field == m_numbering.field
+                                           && result.value.toString() == m_proposal;
+            write(binding.field, untouchedProposal ? QVariant() : result.value);
         }
     } catch (const fb::Error &error) {
         RegisterDatabaseError::show(this, error);
@@ -242,13 +248,36 @@ void BoundEntryWindow::write(const QString &field, const QVariant &value)
     m_dataset.setValue(field, value);
 }
 
-bool BoundEntryWindow::numberKept(const QList<QVariant> &values) const
+// The number is drawn only now, under the counter's lock: the proposal the
+// window showed may have gone to another desk's row meanwhile. A number the
+// user typed is kept, and the counter moves on all the same; a row whose
+// number was cleared consumes none. Returns what to tell the user.
+QString BoundEntryWindow::drawNumber(QList<QVariant> &values)
+{
+    const qsizetype at = bindingOf(m_numbering.field);
+    const QString shown = at < 0 ? m_dataset.text(m_numbering.field) : values[at].toString();
+    if (shown.isEmpty())
+        return {};
+    const QString drawn = m_data.drawFisNo(m_numbering.selector);
+    m_numberDrawn = true;
+    if (shown != m_proposal || drawn == m_proposal)
+        return {};
+    if (at < 0) {
+        write(m_numbering.field, drawn);
+    } else {
+        values[at] = drawn;
+        m_bindings[at].editor->setValue(drawn);
+    }
+    return DrawnNumberNotice::forRow(m_numbering.selector, m_proposal, drawn);
+}
+
+qsizetype BoundEntryWindow::bindingOf(const QString &field) const
 {
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
-        if (m_bindings[i].field == m_numbering.field)
-            return !values[i].toString().isEmpty();
+        if (m_bindings[i].field == field)
+            return i;
     }
-    return !m_dataset.text(m_numbering.field).isEmpty();
+    return -1;
 }
 
 void BoundEntryWindow::finish(int result)

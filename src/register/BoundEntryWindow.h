@@ -14,13 +14,15 @@ class TFrm_DataModule;
 // labelled editors in focus order, Enter moving on like Tab, and "Kaydet" /
 // "Kapat" at the bottom right outside the focus order.
 //
-// The row is either one the calling command has just created and stored
-// with a proposed document number (a new row), or an existing one. Kaydet
-// consumes the proposed number when the row still has one, then stores the
-// row; Kapat leaves the row as it is, with what was typed pending in its
-// edit buffer as a bound window leaves it, and consumes no number. A value
-// that cannot be stored (no date, no amount) is refused with the reason and
-// the window stays open.
+// The row is either one the calling command has just created and stored,
+// with a proposed document number waiting in its edit buffer (a new row), or
+// an existing one. Kaydet draws the row's number from the counter, then
+// stores the row: a proposal left as shown gives way to the number drawn,
+// and the user is told when the two differ; a number the user typed is kept.
+// Kapat leaves the row as it is, with what was typed pending in its edit
+// buffer as a bound window leaves it; it consumes no number, and an untouched
+// proposal does not stay in the row. A value that cannot be stored (no date,
+// no amount) is refused with the reason and the window stays open.
 class BoundEntryWindow : public QDialog
 {
     Q_OBJECT
@@ -66,13 +68,16 @@ private:
     bool commitField(const Binding &binding);
     bool refuse(const Binding &binding, const QString &refusal);
     void write(const QString &field, const QVariant &value);
-    bool numberKept(const QList<QVariant> &values) const;
+    QString drawNumber(QList<QVariant> &values);
+    qsizetype bindingOf(const QString &field) const;
     void finish(int result);
 
     TFrm_DataModule &m_data;
     fb::Dataset &m_dataset;
     Numbering m_numbering;
     bool m_isNew;
+    QString m_proposal;         // the number a new row was shown with
+    bool m_numberDrawn = false; // a failed post keeps the number drawn for it
     QList<Binding> m_bindings;
     QGridLayout *m_fields;
     QPushButton *m_kaydet;

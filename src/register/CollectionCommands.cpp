@@ -1,5 +1,6 @@
 #include "CollectionCommands.h"
 
+#include "ProposedNumber.h"
 #include "RegisterDatabaseError.h"
 #include "RegisterDeletionQuestion.h"
 #include "RegisterEditCycle.h"
@@ -31,17 +32,17 @@ void CollectionCommands::tahsilatEkle()
         // The counters and the default currency as they are committed now.
         m_data.Tbl_Tanimlar.close();
         m_data.Tbl_Tanimlar.open();
+        m_data.fisNoSelector = FisNoCounters::TahsilatNo;
+        const QString proposal = m_data.Fis_No();
         collections.open();
         collections.insert();
-        m_data.fisNoSelector = FisNoCounters::TahsilatNo;
-        collections.setValue(u"TAHSILAT_NO"_s, m_data.Fis_No());
         collections.setValue(u"SENET_BORCLU_ID"_s, m_data.Tbl_Senet_Borclu.value(u"ID"_s));
         collections.setValue(u"TARIH"_s, QDate::currentDate());
         collections.setValue(u"PARA_BIRIMI"_s, m_data.Tbl_Tanimlar.value(u"PARA_BIRIMI"_s));
         collections.post();
         collections.edit();
         collections.post();
-        collections.edit();
+        ProposedNumber::offer(collections, u"TAHSILAT_NO"_s, proposal);
     } catch (const fb::Error &error) {
         // A collection that could not be stored is not left half-made for
         // the next move to store.

@@ -1,6 +1,9 @@
 #include "InstalmentNoteWriter.h"
 
+#include "DrawnNumberNotice.h"
+
 #include "data/FisNoCounters.h"
+#include "data/FisNoIncrement.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Decimal.h"
 #include "fb/Error.h"
@@ -21,15 +24,11 @@ QString InstalmentNoteWriter::remarkOf(int position)
 
 void InstalmentNoteWriter::postNote(int position, QDate dueDate, qint64 cents)
 {
-    // The counter as committed now, not as this window found it.
-    m_data.Tbl_Tanimlar.close();
-    m_data.Tbl_Tanimlar.open();
-
+    const QString number = drawNumber();
     fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
     notes.append();
     try {
-        m_data.fisNoSelector = FisNoCounters::TakipNo;
-        notes.setValue(u"TAKIP_NO"_s, m_data.Fis_No());
+        notes.setValue(u"TAKIP_NO"_s, number);
         notes.setValue(u"SENET_BORCLU_ID"_s, m_data.Tbl_Senet_Borclu.value(u"ID"_s));
         notes.setValue(u"ODENDI"_s, 0);
         notes.setValue(u"KAYIT_TARIHI"_s, m_plan.recordDate);
@@ -45,13 +44,32 @@ void InstalmentNoteWriter::postNote(int position, QDate dueDate, qint64 cents)
     }
 }
 
-void InstalmentNoteWriter::consumeTrackingNumber()
-{
-    m_data.Tbl_Senet_Tutar.refresh();
-    m_data.writeBackFisNo(FisNoCounters::TakipNo);
-}
-
 void InstalmentNoteWriter::finish()
 {
     m_data.Tbl_Senet_Tutar.fullRefresh();
+}
+
+QString InstalmentNoteWriter::notice() const
+{
+    return m_taken.isEmpty() ? QString() : DrawnNumberNotice::forInstalments(m_taken, m_first, m_last);
+}
+
+QString InstalmentNoteWriter::drawNumber()
+{
+    if (!m_started) {
+        // The counter as committed now, not as this window found it.
+        m_data.Tbl_Tanimlar.close();
+        m_data.Tbl_Tanimlar.open();
+        m_data.fisNoSelector = FisNoCounters::TakipNo;
+        m_expected = m_data.Fis_No();
+    }
+    const QString number = m_data.drawFisNo(FisNoCounters::TakipNo);
+    if (number != m_expected && m_taken.isEmpty())
+        m_taken = m_expected;
+    if (!m_started)
+        m_first = number;
+    m_started = true;
+    m_last = number;
+    m_expected = incrementFisNo(number);
+    return number;
 }

@@ -6,10 +6,10 @@
 class TFrm_DataModule;
 
 // Stores the notes of an instalment plan for the current debtor, one at a
-// time, each with the next tracking number. The notes go into the
+// time, each with a tracking number of its own. The notes go into the
 // register's transaction (the main window's Kaydet keeps them, Vazgeç drops
-// them); each tracking number is written back and committed at once, so the
-// instalments get consecutive numbers that never roll back.
+// them); each tracking number is drawn from the counter and committed at
+// once, so the numbers never roll back and no other desk gets them.
 class InstalmentNoteWriter
 {
 public:
@@ -25,17 +25,26 @@ public:
     // The remark of the note at `position` (1 for the first).
     static QString remarkOf(int position);
 
-    // Posts the note at `position` with the next tracking number. Throws
-    // fb::Error with the client's text; a note that could not be posted is
-    // dropped from the notes dataset again.
+    // Draws the next tracking number and posts the note at `position` with
+    // it. Throws fb::Error with the client's text; a note that could not be
+    // posted is dropped from the notes dataset again, its number consumed.
     void postNote(int position, QDate dueDate, qint64 cents);
-    // Re-reads the posted note and consumes its tracking number, before the
-    // next note draws one. Throws fb::Error; the note stays posted.
-    void consumeTrackingNumber();
     // After the last note: the notes are read again.
     void finish();
 
+    // The plan expects consecutive numbers from the counter as it stood at
+    // the first note; when another desk took one of them meanwhile, what to
+    // tell the user, once for the whole plan. Empty otherwise.
+    QString notice() const;
+
 private:
+    QString drawNumber();
+
     TFrm_DataModule &m_data;
     Plan m_plan;
+    bool m_started = false;
+    QString m_expected; // the number the next note should get
+    QString m_taken;    // the first expected number another desk got
+    QString m_first;
+    QString m_last;
 };

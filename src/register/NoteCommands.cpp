@@ -1,5 +1,6 @@
 #include "NoteCommands.h"
 
+#include "ProposedNumber.h"
 #include "RegisterDatabaseError.h"
 #include "RegisterDeletionQuestion.h"
 #include "RegisterEditCycle.h"
@@ -68,9 +69,11 @@ void NoteCommands::storeNewNote(const std::function<void(fb::Dataset &)> &insert
     fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
     try {
         reopenDefinitions();
+        m_data.fisNoSelector = FisNoCounters::TakipNo;
+        const QString proposal = m_data.Fis_No();
         insertAndFill(notes);
-        drawTrackingNumber();
         notes.post();
+        ProposedNumber::offer(notes, u"TAKIP_NO"_s, proposal);
     } catch (const fb::Error &error) {
         cancelUnstoredNote();
         RegisterDatabaseError::show(m_dialogParent, error);
@@ -161,12 +164,6 @@ void NoteCommands::reopenDefinitions()
 {
     m_data.Tbl_Tanimlar.close();
     m_data.Tbl_Tanimlar.open();
-}
-
-void NoteCommands::drawTrackingNumber()
-{
-    m_data.fisNoSelector = FisNoCounters::TakipNo;
-    m_data.Tbl_Senet_Tutar.setValue(u"TAKIP_NO"_s, m_data.Fis_No());
 }
 
 bool NoteCommands::confirmDeletion(const QString &question)

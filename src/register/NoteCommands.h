@@ -35,11 +35,10 @@ signals:
     void notesGridFocusRequested();
 
 private:
-    // Stores the note `insertAndFill` starts, with the next tracking number,
-    // and opens the entry window on it.
+    // Stores the note `insertAndFill` starts, without a number, offers it the
+    // next tracking number and opens the entry window on it.
     void storeNewNote(const std::function<void(fb::Dataset &)> &insertAndFill);
     void reopenDefinitions();
-    void drawTrackingNumber();
     bool confirmDeletion(const QString &question);
     void rereadAfterDeletion();
     void setPaid(int paid);

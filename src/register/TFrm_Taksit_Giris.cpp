@@ -1,5 +1,6 @@
 #include "TFrm_Taksit_Giris.h"
 
+#include "DrawnNumberNotice.h"
 #include "InstalmentInputRows.h"
 #include "InstalmentNoteWriter.h"
 #include "InstalmentPlan.h"
@@ -283,13 +284,14 @@ bool TFrm_Taksit_Giris::storeRows()
             }
             writer.postNote(row + 1, note.dueDate, *note.cents);
             m_preview->setStoredRows(row + 1);
-            writer.consumeTrackingNumber();
         }
         writer.finish();
     } catch (const fb::Error &error) {
         reportSaveError(error.message());
         return false;
     }
+    if (const QString notice = writer.notice(); !notice.isEmpty())
+        DrawnNumberNotice::show(this, notice);
     return true;
 }
 

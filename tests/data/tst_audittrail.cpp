@@ -290,7 +290,7 @@ void TestAuditTrail::countersAreRecordedOnlyWhenNotIssuingANumber()
                 module.Tbl_Tanimlar.open();
                 module.fisNoSelector = selector;
                 QVERIFY(!module.Fis_No().isEmpty());
-                module.writeBackFisNo(selector);
+                QVERIFY(!module.drawFisNo(selector).isEmpty());
             }
         }
     }

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -76,11 +78,6 @@ QString counterColumn(int selector)
     return selector == FisNoCounters::TakipNo ? u"TAKIP_NO"_s : u"TAHSILAT_NO"_s;
 }
 
-QString pendingOf(const TFrm_DataModule &module, int selector)
-{
-    return selector == FisNoCounters::TakipNo ? module.pendingTakipNo() : module.pendingTahsilatNo();
-}
-
 // The caller's side of a new row: read the committed counters, then propose.
 QString propose(TFrm_DataModule &module, int selector)
 {
@@ -120,10 +117,12 @@ private slots:
     void emptyCounterStaysEmpty();
     void otherSelectorChangesNothing_data();
     void otherSelectorChangesNothing();
+    void emptyTableGetsItsRow_data();
     void emptyTableGetsItsRow();
-    void writeBackWithoutProposalWritesNothing();
-    void counterChangedElsewhereBeforeTheSave_data();
-    void counterChangedElsewhereBeforeTheSave();
+    void drawTakesTheCounterAsItIsNow_data();
+    void drawTakesTheCounterAsItIsNow();
+    void drawWaitsForAnotherDesksShortLock();
+    void drawGivesUpOnALongLockWithATurkishMessage();
     void abandonedInitialisationHoldsNoLock();
     void failedInitialisationLeavesCountersBrowsing();
 };
@@ -195,12 +194,11 @@ void TestFisNo::freshCounterStartsAtZero()
     QVERIFY(company.committedCounter(column).isNull());
 
     QCOMPARE(propose(module, selector), u"000001"_s);
-    QCOMPARE(pendingOf(module, selector), u"000001"_s);
     // The initialisation is committed at once; the proposal is not.
     QCOMPARE(module.Tbl_Tanimlar.text(column), u"000000"_s);
     QCOMPARE(company.committedCounter(column).toString(), u"000000"_s);
 
-    module.writeBackFisNo(selector);
+    QCOMPARE(module.drawFisNo(selector), u"000001"_s);
     QCOMPARE(company.committedCounter(column).toString(), u"000001"_s);
     QVERIFY(module.Tbl_Tanimlar.isOpen());
     QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
@@ -228,10 +226,8 @@ void TestFisNo::instalmentsGetConsecutiveNumbers()
     TFrm_DataModule &module = *company.module;
 
     QStringList numbers;
-    for (int instalment = 0; instalment < 3; ++instalment) {
-        numbers << propose(module, FisNoCounters::TakipNo);
-        module.writeBackFisNo(FisNoCounters::TakipNo);
-    }
+    for (int instalment = 0; instalment < 3; ++instalment)
+        numbers << module.drawFisNo(FisNoCounters::TakipNo);
     QCOMPARE(numbers, QStringList({u"000011"_s, u"000012"_s, u"000013"_s}));
     QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000013"_s);
 }
@@ -244,12 +240,10 @@ void TestFisNo::countersAreIndependent()
     TFrm_DataModule &module = *company.module;
 
     QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000101"_s);
-    QCOMPARE(propose(module, FisNoCounters::TahsilatNo), u"T-0008"_s);
-    module.writeBackFisNo(FisNoCounters::TahsilatNo);
+    QCOMPARE(module.drawFisNo(FisNoCounters::TahsilatNo), u"T-0008"_s);
 
     QCOMPARE(company.committedCounter(u"TAHSILAT_NO"_s).toString(), u"T-0008"_s);
     QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000100"_s);
-    QCOMPARE(module.pendingTakipNo(), u"000101"_s);
 }
 
 void TestFisNo::counterWraps_data()
@@ -270,7 +264,7 @@ void TestFisNo::counterWraps()
     TFrm_DataModule &module = *company.module;
 
     QCOMPARE(propose(module, FisNoCounters::TakipNo), proposal);
-    module.writeBackFisNo(FisNoCounters::TakipNo);
+    QCOMPARE(module.drawFisNo(FisNoCounters::TakipNo), proposal);
     QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), proposal);
 }
 
@@ -282,7 +276,7 @@ void TestFisNo::emptyCounterStaysEmpty()
 
     for (int note = 0; note < 3; ++note) {
         QCOMPARE(propose(module, FisNoCounters::TakipNo), u""_s);
-        module.writeBackFisNo(FisNoCounters::TakipNo);
+        QCOMPARE(module.drawFisNo(FisNoCounters::TakipNo), u""_s);
     }
     const QVariant stored = company.committedCounter(u"TAKIP_NO"_s);
     QVERIFY(!stored.isNull()); // empty text is not a null counter: no restart at 000000
@@ -302,81 +296,138 @@ void TestFisNo::otherSelectorChangesNothing()
     Company company;
     TFrm_DataModule &module = *company.module;
     company.setCommittedCounter(u"TAHSILAT_NO"_s, u"000005"_s);
-    QCOMPARE(propose(module, FisNoCounters::TahsilatNo), u"000006"_s);
 
     QCOMPARE(propose(module, selector), u""_s);
+    QCOMPARE(module.drawFisNo(selector), u""_s);
     QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
-    QVERIFY(module.Tbl_Tanimlar.isNull(u"TAKIP_NO"_s)); // a null counter is left alone
-    QCOMPARE(module.pendingTahsilatNo(), u"000006"_s);
-    QCOMPARE(module.pendingTakipNo(), u""_s);
-
-    module.writeBackFisNo(selector);
-    QVERIFY(company.committedCounter(u"TAKIP_NO"_s).isNull());
+    QVERIFY(company.committedCounter(u"TAKIP_NO"_s).isNull()); // a null counter is left alone
     QCOMPARE(company.committedCounter(u"TAHSILAT_NO"_s).toString(), u"000005"_s);
+}
+
+void TestFisNo::emptyTableGetsItsRow_data()
+{
+    QTest::addColumn<bool>("proposedFirst");
+    QTest::newRow("proposed, then drawn") << true;
+    QTest::newRow("drawn at once") << false;
 }
 
 void TestFisNo::emptyTableGetsItsRow()
 {
+    QFETCH(bool, proposedFirst);
     Company company;
     company.execCommitted(u"DELETE FROM TANIMLAR"_s);
     TFrm_DataModule &module = *company.module;
 
-    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s);
+    if (proposedFirst) {
+        QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s);
+        QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000000"_s);
+    }
+    QCOMPARE(module.drawFisNo(FisNoCounters::TakipNo), u"000001"_s);
     QCOMPARE(module.Tbl_Tanimlar.recordCount(), 1);
     QVERIFY(module.Tbl_Tanimlar.integer(u"ID"_s) > 0); // drawn from GEN_TANIMLAR_ID
-    QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
-    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000000"_s);
-
-    module.writeBackFisNo(FisNoCounters::TakipNo);
     QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
     QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000001"_s);
 
     // The other counter now lives in the same row.
-    QCOMPARE(propose(module, FisNoCounters::TahsilatNo), u"000001"_s);
-    module.writeBackFisNo(FisNoCounters::TahsilatNo);
+    QCOMPARE(module.drawFisNo(FisNoCounters::TahsilatNo), u"000001"_s);
     QCOMPARE(company.committed(u"SELECT COUNT(*) FROM TANIMLAR"_s).toInt(), 1);
     QCOMPARE(company.committedCounter(u"TAHSILAT_NO"_s).toString(), u"000001"_s);
 }
 
-void TestFisNo::writeBackWithoutProposalWritesNothing()
-{
-    Company company;
-    company.setCommittedCounter(u"TAKIP_NO"_s, u"000005"_s);
-    TFrm_DataModule &module = *company.module;
-
-    module.writeBackFisNo(FisNoCounters::TakipNo);
-    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000005"_s);
-}
-
-void TestFisNo::counterChangedElsewhereBeforeTheSave_data()
+void TestFisNo::drawTakesTheCounterAsItIsNow_data()
 {
     QTest::addColumn<QString>("read");
-    QTest::addColumn<QString>("storedElsewhere");
-    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QVariant>("storedElsewhere");
+    QTest::addColumn<QString>("drawn");
 
-    QTest::newRow("nobody else stored") << u"000020"_s << u"000020"_s << u"000021"_s;
-    QTest::newRow("the same number stored elsewhere") << u"000020"_s << u"000021"_s << u"000021"_s;
-    QTest::newRow("moved past the proposal") << u"000020"_s << u"000500"_s << u"000500"_s;
-    QTest::newRow("letters moved past") << u"A99"_s << u"B05"_s << u"B05"_s;
-    QTest::newRow("set back below the proposal") << u"000020"_s << u"000005"_s << u"000021"_s;
-    QTest::newRow("another pattern set") << u"000020"_s << u"T-0001"_s << u"T-0001"_s;
-    QTest::newRow("cleared") << u"000020"_s << QString() << u"000021"_s;
+    QTest::newRow("nobody else drew") << u"000020"_s << QVariant(u"000020"_s) << u"000021"_s;
+    QTest::newRow("the proposal drawn elsewhere") << u"000020"_s << QVariant(u"000021"_s) << u"000022"_s;
+    QTest::newRow("moved far on") << u"000020"_s << QVariant(u"000500"_s) << u"000501"_s;
+    QTest::newRow("letters moved on") << u"A99"_s << QVariant(u"B05"_s) << u"B06"_s;
+    QTest::newRow("set back by hand") << u"000020"_s << QVariant(u"000005"_s) << u"000006"_s;
+    QTest::newRow("another pattern set") << u"000020"_s << QVariant(u"T-0001"_s) << u"T-0002"_s;
+    QTest::newRow("cleared") << u"000020"_s << QVariant() << u"000001"_s;
 }
 
-void TestFisNo::counterChangedElsewhereBeforeTheSave()
+// The window proposed from the counter it read; another desk or the
+// definitions window moved the counter before the row was saved.
+void TestFisNo::drawTakesTheCounterAsItIsNow()
 {
     QFETCH(QString, read);
-    QFETCH(QString, storedElsewhere);
-    QFETCH(QString, kept);
+    QFETCH(QVariant, storedElsewhere);
+    QFETCH(QString, drawn);
     Company company;
     company.setCommittedCounter(u"TAKIP_NO"_s, read);
     TFrm_DataModule &module = *company.module;
 
     QCOMPARE(propose(module, FisNoCounters::TakipNo), incrementFisNo(read));
-    company.setCommittedCounter(u"TAKIP_NO"_s, storedElsewhere.isNull() ? QVariant() : QVariant(storedElsewhere));
-    module.writeBackFisNo(FisNoCounters::TakipNo);
-    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), kept);
-    QCOMPARE(module.Tbl_Tanimlar.text(u"TAKIP_NO"_s), kept);
+    company.setCommittedCounter(u"TAKIP_NO"_s, storedElsewhere);
+    QCOMPARE(module.drawFisNo(FisNoCounters::TakipNo), drawn);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), drawn);
+    QCOMPARE(module.Tbl_Tanimlar.text(u"TAKIP_NO"_s), drawn);
+}
+
+void TestFisNo::drawWaitsForAnotherDesksShortLock()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000030"_s);
+    TFrm_DataModule &module = *company.module;
+    QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000031"_s);
+
+    // Another desk draws a number of its own: it holds the row for a moment.
+    fb::Database other;
+    other.setParams({company.path, user, password});
+    other.open();
+    fb::Transaction otherDraw(other);
+    fb::Query holder(otherDraw);
+    holder.setSql(u"UPDATE TANIMLAR SET TAKIP_NO = '000031'"_s);
+    holder.exec();
+    std::thread commitsSoon([&otherDraw] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        otherDraw.commit();
+    });
+
+    QString drawn;
+    try {
+        drawn = module.drawFisNo(FisNoCounters::TakipNo);
+    } catch (...) {
+        commitsSoon.join();
+        throw;
+    }
+    commitsSoon.join();
+    QCOMPARE(drawn, u"000032"_s);
+    QVERIFY(module.fisNoCounters().lockConflictsMet() > 0);
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000032"_s);
+}
+
+void TestFisNo::drawGivesUpOnALongLockWithATurkishMessage()
+{
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, u"000030"_s);
+    TFrm_DataModule &module = *company.module;
+    module.Tbl_Tanimlar.open();
+
+    // Another instance holds the row with an uncommitted change.
+    fb::Database other;
+    other.setParams({company.path, user, password});
+    other.open();
+    fb::Transaction otherTransaction(other);
+    fb::Query holder(otherTransaction);
+    holder.setSql(u"UPDATE TANIMLAR SET PARA_BIRIMI = 'USD'"_s);
+    holder.exec();
+
+    try {
+        module.drawFisNo(FisNoCounters::TakipNo);
+        QFAIL("the counter row is held by another connection");
+    } catch (const fb::Error &error) {
+        QVERIFY2(error.message().startsWith(u"Numara sayacı şu anda başka bir masada kullanılıyor"_s),
+                 qPrintable(error.message()));
+        QVERIFY(!error.isLockConflict()); // said in full; no other explanation put before it
+    }
+    QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
+    otherTransaction.rollback();
+    QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), u"000030"_s);
+    QCOMPARE(module.drawFisNo(FisNoCounters::TakipNo), u"000031"_s);
 }
 
 void TestFisNo::abandonedInitialisationHoldsNoLock()
@@ -415,7 +466,6 @@ void TestFisNo::failedInitialisationLeavesCountersBrowsing()
     }
     QCOMPARE(module.Tbl_Tanimlar.state(), fb::Dataset::State::Browse);
     QVERIFY(module.Tbl_Tanimlar.isNull(u"TAKIP_NO"_s));
-    QCOMPARE(module.pendingTakipNo(), u""_s);
 
     otherTransaction.rollback();
     QCOMPARE(propose(module, FisNoCounters::TakipNo), u"000001"_s);

@@ -6,6 +6,7 @@
 #include "data/TFrm_DataModule.h"
 
 #include "fb/Database.h"
+#include "fb/Error.h"
 #include "fb/Query.h"
 #include "fb/Transaction.h"
 
@@ -32,7 +33,8 @@ enum class Made { Current, Older };
 
 // A company data file in a folder of its own: made by this version, or as
 // an earlier version left it, without the trail of changes, the note form
-// column and the name index, and with its settings row already filled in.
+// column, the name index and the unique number indexes, and with its
+// settings row already filled in.
 class CompanyFile
 {
 public:
@@ -50,6 +52,8 @@ public:
             creator.executeImmediate(u"DROP SEQUENCE GEN_ISLEM_GECMISI_ID"_s);
             creator.executeImmediate(u"ALTER TABLE SENET_AYAR DROP SENET_SEKLI"_s);
             creator.executeImmediate(u"DROP INDEX IX_SENET_BORCLU_AD"_s);
+            creator.executeImmediate(u"DROP INDEX UX_SENET_TUTAR_TAKIP_NO"_s);
+            creator.executeImmediate(u"DROP INDEX UX_SENET_TAHSILAT_NO"_s);
             creator.executeImmediate(u"UPDATE SENET_AYAR SET FIRMA = 'ESKİ TİCARET', SENEDIM = 'in'"_s);
         }
         creator.close();
@@ -65,6 +69,27 @@ public:
     }
 
     QVariant committed(const QString &sql) const { return CommittedReads::scalar(params(), sql); }
+    void execute(const QString &sql) const { CommittedReads::execute(params(), sql); }
+
+    // A debtor with a note and a collection for each of `numbers`.
+    void storeNumbers(const QStringList &numbers) const
+    {
+        execute(u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (1, 'ESKİ BORÇLU')"_s);
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            const QString value = numbers[i].isNull() ? u"NULL"_s : u"'%1'"_s.arg(numbers[i]);
+            execute(u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, TAKIP_NO, TUTAR) VALUES (%1, 1, %2, 5)"_s
+                        .arg(i + 1)
+                        .arg(value));
+            execute(u"INSERT INTO SENET_TAHSILAT (ID, SENET_BORCLU_ID, TAHSILAT_NO, TUTAR) VALUES (%1, 1, %2, 5)"_s
+                        .arg(i + 1)
+                        .arg(value));
+        }
+    }
+
+    int indexCount(const QString &name) const
+    {
+        return committed(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1'"_s.arg(name)).toInt();
+    }
 
     QTemporaryDir dir;
     QString path;
@@ -89,6 +114,10 @@ private slots:
     void settingsReadTheSameOnEveryFile();
     void openingAgainChangesNothing();
     void anotherDeskReadingTheSettingsDoesNotBlockTheUpgrade();
+    void numberStoredTwiceIsRefused_data();
+    void numberStoredTwiceIsRefused();
+    void fileHoldingANumberTwiceKeepsItsDataWithoutTheIndex_data();
+    void fileHoldingANumberTwiceKeepsItsDataWithoutTheIndex();
 };
 
 void TestSchemaUpgrade::olderFileGainsTheColumnAndKeepsItsRow()
@@ -175,6 +204,77 @@ void TestSchemaUpgrade::anotherDeskReadingTheSettingsDoesNotBlockTheUpgrade()
     module->openMainWindowDatasets();
     QVERIFY(module->Tbl_Senet_Ayar.value(u"SENET_SEKLI"_s).isNull());
     QCOMPARE(file.committed(settingsColumnCount).toInt(), 1);
+}
+
+void TestSchemaUpgrade::numberStoredTwiceIsRefused_data()
+{
+    QTest::addColumn<int>("made");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("index");
+    for (const auto &[madeName, made] : {std::pair{"new", Made::Current}, std::pair{"older", Made::Older}}) {
+        QTest::addRow("%s file, notes", madeName)
+            << int(made) << u"SENET_TUTAR"_s << u"TAKIP_NO"_s << u"UX_SENET_TUTAR_TAKIP_NO"_s;
+        QTest::addRow("%s file, collections", madeName)
+            << int(made) << u"SENET_TAHSILAT"_s << u"TAHSILAT_NO"_s << u"UX_SENET_TAHSILAT_NO"_s;
+    }
+}
+
+// Empty text and null are no numbers: a counter set to empty text gives
+// every row empty text.
+void TestSchemaUpgrade::numberStoredTwiceIsRefused()
+{
+    QFETCH(int, made);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, index);
+    const CompanyFile file(static_cast<Made>(made));
+    file.storeNumbers({u"000001"_s, u""_s, u""_s, QString(), QString()});
+    file.openModule();
+    QCOMPARE(file.indexCount(index), 1);
+
+    const QString insert = u"INSERT INTO %1 (ID, SENET_BORCLU_ID, %2) VALUES (9, 1, '000001')"_s.arg(table, column);
+    try {
+        file.execute(insert);
+        QFAIL("a number stored twice was taken");
+    } catch (const fb::Error &error) {
+        QVERIFY2(error.message().contains(index), qPrintable(error.message()));
+    }
+    file.execute(u"INSERT INTO %1 (ID, SENET_BORCLU_ID, %2) VALUES (9, 1, '')"_s.arg(table, column));
+    QCOMPARE(file.committed(u"SELECT COUNT(*) FROM %1"_s.arg(table)).toInt(), 6);
+}
+
+void TestSchemaUpgrade::fileHoldingANumberTwiceKeepsItsDataWithoutTheIndex_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("distinct") << QStringList{u"000001"_s, u"000002"_s, u""_s, u""_s} << true;
+    QTest::newRow("one stored twice") << QStringList{u"000001"_s, u"000002"_s, u"000001"_s} << false;
+}
+
+void TestSchemaUpgrade::fileHoldingANumberTwiceKeepsItsDataWithoutTheIndex()
+{
+    QFETCH(QStringList, numbers);
+    QFETCH(bool, indexed);
+    const CompanyFile file(Made::Older);
+    file.storeNumbers(numbers);
+
+    const auto module = file.openModule();
+    QCOMPARE(file.indexCount(u"UX_SENET_TUTAR_TAKIP_NO"_s), indexed ? 1 : 0);
+    QCOMPARE(file.indexCount(u"UX_SENET_TAHSILAT_NO"_s), indexed ? 1 : 0);
+    QCOMPARE(file.committed(u"SELECT COUNT(*) FROM SENET_TUTAR"_s).toInt(), numbers.size());
+    QCOMPARE(file.committed(u"SELECT COUNT(*) FROM SENET_TAHSILAT"_s).toInt(), numbers.size());
+    // The rest of the upgrade is not held up by the numbers.
+    QCOMPARE(file.committed(settingsColumnCount).toInt(), 1);
+
+    // Put right, the file gains the index at its next opening.
+    if (!indexed) {
+        file.execute(u"UPDATE SENET_TUTAR SET TAKIP_NO = '000003' WHERE ID = 3"_s);
+        module->closeDatabase();
+        module->openDatabase(file.path);
+        QCOMPARE(file.indexCount(u"UX_SENET_TUTAR_TAKIP_NO"_s), 1);
+        QCOMPARE(file.indexCount(u"UX_SENET_TAHSILAT_NO"_s), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrade)

@@ -56,7 +56,7 @@ class TestCollectionCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void addThenKapatKeepsCollectionAndNumber();
+    void addThenKapatKeepsCollectionWithoutNumber();
     void addThenKaydetCommitsCounterAndAmount();
     void windowFieldsInFocusOrder();
     void clearedNumberLeavesCounter();
@@ -68,17 +68,23 @@ private slots:
     void deleteThenVazgecBringsItBack();
 };
 
-void TestCollectionCommands::addThenKapatKeepsCollectionAndNumber()
+void TestCollectionCommands::addThenKapatKeepsCollectionWithoutNumber()
 {
     CollectionsFixture fixture;
-    fixture.addCollection(false);
+    QString shown;
+    const auto readShown = [&shown](TFrm_Tahsilat &window) {
+        shown = EntryTyping::lineOf(window, u"TAHSILAT_NO"_s)->text();
+    };
+    fixture.addCollection(false, readShown);
 
     fb::Dataset &collections = fixture.collections();
+    QCOMPARE(shown, u"000001"_s);
     QCOMPARE(collections.recordCount(), 2);
     QCOMPARE(fixture.cycle.Kayit_Degisti(), 1);
-    // Left in edit state as the command left it, already stored.
+    // Left in edit state as the command left it, already stored; the
+    // proposal was never drawn, so the collection does not keep it.
     QCOMPARE(collections.state(), fb::Dataset::State::Edit);
-    QCOMPARE(collections.text(u"TAHSILAT_NO"_s), u"000001"_s);
+    QVERIFY(collections.isNull(u"TAHSILAT_NO"_s));
     QCOMPARE(collections.date(u"TARIH"_s), QDate::currentDate());
     QCOMPARE(collections.text(u"PARA_BIRIMI"_s), u"TL"_s);
     QVERIFY(collections.isNull(u"TUTAR"_s));
@@ -86,9 +92,10 @@ void TestCollectionCommands::addThenKapatKeepsCollectionAndNumber()
     // The empty counter is set up at once; nothing is consumed.
     QCOMPARE(fixture.company.committed(u"SELECT TAHSILAT_NO FROM TANIMLAR"_s).toString(), u"000000"_s);
 
-    fixture.addCollection(false);
+    fixture.addCollection(false, readShown);
+    QCOMPARE(shown, u"000001"_s); // proposed again
     QCOMPARE(collections.recordCount(), 3);
-    QCOMPARE(collections.text(u"TAHSILAT_NO"_s), u"000001"_s);
+    QVERIFY(collections.isNull(u"TAHSILAT_NO"_s));
 }
 
 void TestCollectionCommands::addThenKaydetCommitsCounterAndAmount()
@@ -107,8 +114,11 @@ void TestCollectionCommands::addThenKaydetCommitsCounterAndAmount()
     QVERIFY(fixture.cycle.vazgec());
     QCOMPARE(collections.recordCount(), 1);
     QCOMPARE(fixture.committedCounter(), u"000001"_s);
-    fixture.addCollection(false);
-    QCOMPARE(collections.text(u"TAHSILAT_NO"_s), u"000002"_s);
+    QString shown;
+    fixture.addCollection(false, [&shown](TFrm_Tahsilat &window) {
+        shown = EntryTyping::lineOf(window, u"TAHSILAT_NO"_s)->text();
+    });
+    QCOMPARE(shown, u"000002"_s);
 }
 
 void TestCollectionCommands::windowFieldsInFocusOrder()

@@ -157,6 +157,7 @@ void TestEntryWindows::badValueRefusedOnKaydet()
     NoteWindowFixture fixture;
     EntryTyping::type(*fixture.window, u"CIKIS_YERI"_s, u"SAMSUN"_s);
     EntryTyping::type(*fixture.window, field, typed);
+    const QVariant counterBefore = fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s);
     ScopedMessageResponder answers;
     fixture.window->kaydet();
 
@@ -169,7 +170,7 @@ void TestEntryWindows::badValueRefusedOnKaydet()
     // Nothing of the window reached the note.
     QCOMPARE(fixture.notes().state(), fb::Dataset::State::Browse);
     QVERIFY(fixture.notes().isNull(u"CIKIS_YERI"_s));
-    QCOMPARE(fixture.company.module->pendingTakipNo(), QString());
+    QCOMPARE(fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s), counterBefore);
 }
 
 void TestEntryWindows::badValueRefusedOnEnter()

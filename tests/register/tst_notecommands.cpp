@@ -80,7 +80,7 @@ class TestNoteCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void addThenKapatKeepsNoteAndNumber();
+    void addThenKapatKeepsNoteWithoutNumber();
     void addThenKaydetCommitsCounterEvenAfterVazgec();
     void clearedTrackingNumberLeavesCounter();
     void typedNumberStillConsumesProposal();
@@ -102,14 +102,20 @@ private slots:
     void failedPostIsShownAndWindowStaysOpen();
 };
 
-void TestNoteCommands::addThenKapatKeepsNoteAndNumber()
+void TestNoteCommands::addThenKapatKeepsNoteWithoutNumber()
 {
     NotesFixture fixture;
-    fixture.addNote(false);
+    QString shown;
+    const auto readShown = [&shown](TFrm_Senet_Ekle &window) {
+        shown = EntryTyping::lineOf(window, u"TAKIP_NO"_s)->text();
+    };
+    fixture.addNote(false, readShown);
 
     fb::Dataset &notes = fixture.notes();
+    QCOMPARE(shown, u"000001"_s);
     QCOMPARE(notes.recordCount(), 3);
-    QVERIFY(notes.locate(u"TAKIP_NO"_s, u"000001"_s));
+    // The proposal was never drawn, so the note does not keep it.
+    QVERIFY(notes.isNull(u"TAKIP_NO"_s));
     QCOMPARE(notes.date(u"KAYIT_TARIHI"_s), QDate::currentDate());
     QCOMPARE(notes.text(u"PARA_BIRIMI"_s), u"TL"_s);
     QCOMPARE(notes.integer(u"ODENDI"_s), 0);
@@ -121,12 +127,13 @@ void TestNoteCommands::addThenKapatKeepsNoteAndNumber()
     // The empty counter is set up at once; nothing is consumed.
     QCOMPARE(fixture.company.committed(u"SELECT TAKIP_NO FROM TANIMLAR"_s).toString(), u"000000"_s);
 
-    fixture.addNote(false);
+    fixture.addNote(false, readShown);
+    QCOMPARE(shown, u"000001"_s); // proposed again
     QCOMPARE(notes.recordCount(), 4);
-    int drawnTwice = 0;
+    int withoutNumber = 0;
     for (int row = 0; row < notes.recordCount(); ++row)
-        drawnTwice += notes.row(row).value(notes.fieldIndex(u"TAKIP_NO"_s)).toString() == u"000001"_s;
-    QCOMPARE(drawnTwice, 2);
+        withoutNumber += notes.row(row).isNull(notes.fieldIndex(u"TAKIP_NO"_s));
+    QCOMPARE(withoutNumber, 2);
 }
 
 void TestNoteCommands::addThenKaydetCommitsCounterEvenAfterVazgec()

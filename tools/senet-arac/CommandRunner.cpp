@@ -71,6 +71,8 @@ void CommandRunner::printUsage(QTextStream &err)
         << u"  senet-arac liste KLASOR --firma KOD --liste vadesi-gelen|tum-senetler|borclular\n"_s
         << u"      [--donem dun|bugun|yarin|bu-hafta|gelecek-hafta|bu-ay|gelecek-ay|bu-yil|gelecek-yil]\n"_s
         << u"      [--odenen|--odenmeyen] --cikti DOSYA.xls|.xlsx|.csv\n"_s
+        << u"  senet-arac mukerrer-numaralar KLASOR --firma KOD\n"_s
+        << u"      (birden fazla kayıtta kullanılan takip ve tahsilat numaraları; varsa çıkış kodu 1)\n"_s
         << u"  senet-arac yedekle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--uzerine-yaz]\n"_s
         << u"  senet-arac geri-yukle KLASOR (--firma KOD | --firmalar) --dosya DOSYA [--evet]\n"_s
         << u"      (--firmalar firma kayıt veri tabanı FIRMA.FDB; --uzerine-yaz var olan yedek dosyasının yerine\n"_s

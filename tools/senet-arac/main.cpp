@@ -2,6 +2,7 @@
 #include "BackupCommand.h"
 #include "CommandRunner.h"
 #include "DemoCommand.h"
+#include "DuplicateNumbersCommand.h"
 #include "ListCommand.h"
 #include "PrintCommand.h"
 #include "RestoreCommand.h"
@@ -61,6 +62,8 @@ int main(int argc, char *argv[])
         return CommandRunner::run([&] { BackupCommand(out).run(rest); }, err);
     if (command == "geri-yukle"_L1)
         return CommandRunner::run([&] { RestoreCommand(out).run(rest); }, err);
+    if (command == "mukerrer-numaralar"_L1)
+        return CommandRunner::run([&] { DuplicateNumbersCommand(out).run(rest); }, err);
     if (command == "tutar-yazi"_L1)
         return runAmountWordsCommand(rest, out, err);
 

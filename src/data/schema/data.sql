@@ -152,6 +152,12 @@ CREATE INDEX IX_SENET_TAHSILAT_TARIH ON SENET_TAHSILAT (TARIH);
 -- at once instead of after a sort of every row.
 CREATE INDEX IX_SENET_BORCLU_AD ON SENET_BORCLU COMPUTED BY (BORCLU COLLATE PXW_TURK);
 
+-- A tracking or collection number belongs to one row, whichever desk saved
+-- it. A counter set to empty text numbers every row with empty text, so
+-- empty text counts as no number, as null does.
+CREATE UNIQUE INDEX UX_SENET_TUTAR_TAKIP_NO ON SENET_TUTAR COMPUTED BY (NULLIF(TAKIP_NO, ''));
+CREATE UNIQUE INDEX UX_SENET_TAHSILAT_NO ON SENET_TAHSILAT COMPUTED BY (NULLIF(TAHSILAT_NO, ''));
+
 -- Taking a debtor from a card copies the card into the debtor row. It fires
 -- only when the card reference is set or changed, so later edits of the
 -- debtor's own columns are kept.
