@@ -152,8 +152,8 @@ void tst_server_fisno::desksDrawingAtOnceNeverShareANumber()
     QFETCH(QString, column);
     constexpr int desks = 3;
     constexpr int savesEach = 25;
-    QList<QStringList> drawn(desks);
-    QList<QString> failures(desks);
+    std::vector<QStringList> drawn(desks);
+    std::vector<QString> failures(desks);
     int conflictsMet = 0;
     {
         std::vector<std::thread> threads;
