@@ -8,6 +8,7 @@
 #include "fb/Query.h"
 #include "fb/Transaction.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -18,11 +19,13 @@ namespace {
 const QString initialCounter = u"000000"_s;
 
 // Another desk holds the counters' row only while it draws a number, a few
-// milliseconds; waits that grow, with a little chance in them so that two
-// waiting desks do not knock again in step, cover a busy moment of several
-// desks within about half a second.
-constexpr int lockAttempts = 10;
-constexpr int waitStepMs = 10;
+// milliseconds. Knocking again after a short wait of chance length, rather
+// than after waits that grow, keeps a desk that has already waited from
+// losing the row again and again to desks that have just come; the time
+// allowed covers a busy moment of several desks saving at once.
+constexpr int lockPatienceMs = 1500;
+constexpr int shortestWaitMs = 2;
+constexpr int longestWaitMs = 20;
 
 QString counterColumn(int selector)
 {
@@ -86,7 +89,8 @@ void FisNoCounters::initialiseWhenNull(const QString &column)
 
 void FisNoCounters::lockWaitingBriefly()
 {
-    for (int attempt = 1;; ++attempt) {
+    const QDeadlineTimer patience(lockPatienceMs);
+    for (;;) {
         try {
             lockAndReread();
             return;
@@ -94,14 +98,14 @@ void FisNoCounters::lockWaitingBriefly()
             releaseLock();
             if (!error.isLockConflict())
                 throw;
-            if (attempt == lockAttempts) {
+            if (patience.hasExpired()) {
                 throw fb::Error(u"Numara sayacı şu anda başka bir masada kullanılıyor; numara alınamadı.\n"
                                 "Yaptığınız değişiklikler duruyor: biraz sonra tekrar kaydediniz.\n\n"_s
                                     + error.message(),
                                 error.sqlCode());
             }
             ++m_lockConflictsMet;
-            QThread::msleep(attempt * waitStepMs + QRandomGenerator::global()->bounded(waitStepMs));
+            QThread::msleep(QRandomGenerator::global()->bounded(shortestWaitMs, longestWaitMs + 1));
         }
     }
 }
