@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
 
     std::vector<DeskFigures> figures(desks);
     std::vector<std::unique_ptr<QThread>> threads;
-    const QDeadlineTimer deadline(std::chrono::seconds(seconds));
+    const QDeadlineTimer deadline{std::chrono::seconds{seconds}};
     for (int desk = 0; desk < desks; ++desk) {
         threads.emplace_back(QThread::create(runDesk, companyFile, user, password, debtors[desk], deadline,
                                              std::ref(figures[desk])));
