@@ -51,16 +51,23 @@ QString FisNoCounters::next(int selector)
 
 QString FisNoCounters::draw(int selector)
 {
+    return take(selector).number;
+}
+
+FisNoCounters::Drawn FisNoCounters::take(int selector)
+{
     if (!isCounter(selector))
-        return u""_s;
+        return {u""_s, QVariant()};
     const QString column = counterColumn(selector);
     m_tanimlar.open();
     lockWaitingBriefly();
-    QString number;
+    Drawn made;
     try {
         const bool held = !m_tanimlar.isEmpty() && !m_tanimlar.isNull(column);
-        number = incrementFisNo(held ? m_tanimlar.text(column) : initialCounter);
-        store(column, number); // an empty table gets its row here
+        if (held)
+            made.before = m_tanimlar.text(column);
+        made.number = incrementFisNo(held ? m_tanimlar.text(column) : initialCounter);
+        store(column, made.number); // an empty table gets its row here
     } catch (...) {
         releaseLock();
         throw;
@@ -68,7 +75,26 @@ QString FisNoCounters::draw(int selector)
     m_tanimlar.transaction().commitRetaining();
     m_tanimlar.close();
     m_tanimlar.open();
-    return number;
+    return made;
+}
+
+void FisNoCounters::giveBack(int selector, const Drawn &drawn)
+{
+    if (!isCounter(selector))
+        return;
+    const QString column = counterColumn(selector);
+    m_tanimlar.open();
+    lockWaitingBriefly();
+    try {
+        if (!m_tanimlar.isEmpty() && !m_tanimlar.isNull(column) && m_tanimlar.text(column) == drawn.number)
+            store(column, drawn.before);
+    } catch (...) {
+        releaseLock();
+        throw;
+    }
+    m_tanimlar.transaction().commitRetaining();
+    m_tanimlar.close();
+    m_tanimlar.open();
 }
 
 void FisNoCounters::initialiseWhenNull(const QString &column)
@@ -128,11 +154,11 @@ void FisNoCounters::lockAndReread()
 // or the general definitions window would otherwise start from a half-made
 // change. The step is marked as the numbering's own while it is posted, so
 // the trail of changes records a counter only when something else moves it.
-void FisNoCounters::store(const QString &column, const QString &number)
+void FisNoCounters::store(const QString &column, const QVariant &value)
 {
     setNumberingMark(true);
     m_tanimlar.edit(); // inserts the row when the table has none
-    m_tanimlar.setValue(column, number);
+    m_tanimlar.setValue(column, value);
     try {
         m_tanimlar.post();
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace fb { class Dataset; }
@@ -36,6 +37,21 @@ public:
     // Turkish explanation. Throws fb::Error; the counter is unchanged then.
     QString draw(int selector);
 
+    // A number drawn, with what the counter held before (null for a null
+    // counter), for a writer that may have to give it back.
+    struct Drawn
+    {
+        QString number;
+        QVariant before;
+    };
+    Drawn take(int selector); // draw(), remembering the counter's value
+
+    // Gives `drawn` back to the counter of `selector` while the counter
+    // still holds it: the row it was taken for could not be stored. Once
+    // another desk has drawn after it, the counter keeps its place and the
+    // number stays unused. Throws fb::Error.
+    void giveBack(int selector, const Drawn &drawn);
+
     // How many times a draw found the counters' row held by another desk and
     // tried again.
     int lockConflictsMet() const { return m_lockConflictsMet; }
@@ -57,7 +73,7 @@ private:
     static bool isCounter(int selector) { return selector == TakipNo || selector == TahsilatNo; }
     void initialiseWhenNull(const QString &column);
     void lockWaitingBriefly();
-    void store(const QString &column, const QString &number);
+    void store(const QString &column, const QVariant &value);
     void setNumberingMark(bool on);
 
     fb::Dataset &m_tanimlar;

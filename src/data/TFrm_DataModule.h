@@ -49,6 +49,10 @@ public:
     // A saving window takes the number of its new row with this: drawn from
     // the counter of `selector` under a lock and committed at once.
     QString drawFisNo(int selector) { return m_fisNo.draw(selector); }
+    // For a writer that gives the number back when its row could not be
+    // stored, unless another desk has drawn since.
+    FisNoCounters::Drawn takeFisNo(int selector) { return m_fisNo.take(selector); }
+    void giveBackFisNo(int selector, const FisNoCounters::Drawn &drawn) { m_fisNo.giveBack(selector, drawn); }
     const FisNoCounters &fisNoCounters() const { return m_fisNo; }
 
     fb::Database Database;

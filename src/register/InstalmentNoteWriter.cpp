@@ -24,7 +24,8 @@ QString InstalmentNoteWriter::remarkOf(int position)
 
 void InstalmentNoteWriter::postNote(int position, QDate dueDate, qint64 cents)
 {
-    const QString number = drawNumber();
+    const FisNoCounters::Drawn drawn = drawNumber();
+    const QString &number = drawn.number;
     fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
     notes.append();
     try {
@@ -40,6 +41,7 @@ void InstalmentNoteWriter::postNote(int position, QDate dueDate, qint64 cents)
         notes.post();
     } catch (const fb::Error &) {
         notes.cancel();
+        giveBack(drawn);
         throw;
     }
 }
@@ -54,7 +56,19 @@ QString InstalmentNoteWriter::notice() const
     return m_taken.isEmpty() ? QString() : DrawnNumberNotice::forInstalments(m_taken, m_first, m_last);
 }
 
-QString InstalmentNoteWriter::drawNumber()
+// A note that could not be stored leaves no gap in the numbers, as long as
+// no other desk has drawn since.
+void InstalmentNoteWriter::giveBack(const FisNoCounters::Drawn &drawn)
+{
+    try {
+        m_data.giveBackFisNo(FisNoCounters::TakipNo, drawn);
+    } catch (const fb::Error &) {
+        // The post's failure is the one to report; the number merely stays
+        // unused.
+    }
+}
+
+FisNoCounters::Drawn InstalmentNoteWriter::drawNumber()
 {
     if (!m_started) {
         // The counter as committed now, not as this window found it.
@@ -63,7 +77,8 @@ QString InstalmentNoteWriter::drawNumber()
         m_data.fisNoSelector = FisNoCounters::TakipNo;
         m_expected = m_data.Fis_No();
     }
-    const QString number = m_data.drawFisNo(FisNoCounters::TakipNo);
+    const FisNoCounters::Drawn drawn = m_data.takeFisNo(FisNoCounters::TakipNo);
+    const QString &number = drawn.number;
     if (number != m_expected && m_taken.isEmpty())
         m_taken = m_expected;
     if (!m_started)
@@ -71,5 +86,5 @@ QString InstalmentNoteWriter::drawNumber()
     m_started = true;
     m_last = number;
     m_expected = incrementFisNo(number);
-    return number;
+    return drawn;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/FisNoCounters.h"
+
 #include <QDate>
 #include <QString>
 
@@ -27,7 +29,8 @@ public:
 
     // Draws the next tracking number and posts the note at `position` with
     // it. Throws fb::Error with the client's text; a note that could not be
-    // posted is dropped from the notes dataset again, its number consumed.
+    // posted is dropped from the notes dataset again and its number given
+    // back to the counter unless another desk has drawn since.
     void postNote(int position, QDate dueDate, qint64 cents);
     // After the last note: the notes are read again.
     void finish();
@@ -38,7 +41,8 @@ public:
     QString notice() const;
 
 private:
-    QString drawNumber();
+    FisNoCounters::Drawn drawNumber();
+    void giveBack(const FisNoCounters::Drawn &drawn);
 
     TFrm_DataModule &m_data;
     Plan m_plan;

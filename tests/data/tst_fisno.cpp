@@ -121,6 +121,8 @@ private slots:
     void emptyTableGetsItsRow();
     void drawTakesTheCounterAsItIsNow_data();
     void drawTakesTheCounterAsItIsNow();
+    void numberGivenBackUnlessDrawnSince_data();
+    void numberGivenBackUnlessDrawnSince();
     void drawWaitsForAnotherDesksShortLock();
     void drawGivesUpOnALongLockWithATurkishMessage();
     void abandonedInitialisationHoldsNoLock();
@@ -365,6 +367,37 @@ void TestFisNo::drawTakesTheCounterAsItIsNow()
     QCOMPARE(module.drawFisNo(FisNoCounters::TakipNo), drawn);
     QCOMPARE(company.committedCounter(u"TAKIP_NO"_s).toString(), drawn);
     QCOMPARE(module.Tbl_Tanimlar.text(u"TAKIP_NO"_s), drawn);
+}
+
+void TestFisNo::numberGivenBackUnlessDrawnSince_data()
+{
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<bool>("drawnElsewhereSince");
+    QTest::addColumn<QVariant>("after");
+    QTest::newRow("nobody drew since") << QVariant(u"000010"_s) << false << QVariant(u"000010"_s);
+    QTest::newRow("a null counter") << QVariant() << false << QVariant();
+    QTest::newRow("another desk drew since") << QVariant(u"000010"_s) << true << QVariant(u"000012"_s);
+}
+
+// The row a number was taken for could not be stored.
+void TestFisNo::numberGivenBackUnlessDrawnSince()
+{
+    QFETCH(QVariant, before);
+    QFETCH(bool, drawnElsewhereSince);
+    QFETCH(QVariant, after);
+    Company company;
+    company.setCommittedCounter(u"TAKIP_NO"_s, before);
+    TFrm_DataModule &module = *company.module;
+
+    const FisNoCounters::Drawn drawn = module.takeFisNo(FisNoCounters::TakipNo);
+    QCOMPARE(drawn.before.isNull(), before.isNull());
+    QCOMPARE(drawn.before.toString(), before.toString());
+    if (drawnElsewhereSince)
+        company.setCommittedCounter(u"TAKIP_NO"_s, incrementFisNo(drawn.number));
+    module.giveBackFisNo(FisNoCounters::TakipNo, drawn);
+    const QVariant counter = company.committedCounter(u"TAKIP_NO"_s);
+    QCOMPARE(counter.isNull(), after.isNull());
+    QCOMPARE(counter.toString(), after.toString());
 }
 
 void TestFisNo::drawWaitsForAnotherDesksShortLock()
