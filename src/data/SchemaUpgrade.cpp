@@ -1,6 +1,7 @@
 #include "SchemaUpgrade.h"
 
 #include "AuditTrailSchema.h"
+#include "RowVersionSchema.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -27,6 +28,10 @@ const QList<AddedColumn> &addedColumns()
 {
     static const QList<AddedColumn> columns = {
         {u"SENET_AYAR"_s, u"SENET_SEKLI"_s, u"VARCHAR(10)"_s},
+        {u"SENET_BORCLU"_s, u"SURUM"_s, u"INTEGER"_s},
+        {u"SENET_TUTAR"_s, u"SURUM"_s, u"INTEGER"_s},
+        {u"SENET_TAHSILAT"_s, u"SURUM"_s, u"INTEGER"_s},
+        {u"BORCLU"_s, u"SURUM"_s, u"INTEGER"_s},
     };
     return columns;
 }
@@ -89,6 +94,7 @@ void SchemaUpgrade::upgradeCompany(fb::Database &database)
         database.executeImmediate(u"ALTER TABLE %1 ADD %2 %3"_s.arg(added.table, added.column, added.definition));
     for (const AddedIndex &added : missingIndexes)
         database.executeImmediate(u"CREATE INDEX %1 %2"_s.arg(added.name, added.definition));
+    RowVersionSchema::install(database);
     // After the columns: the triggers are written from the columns the
     // tables now have.
     AuditTrailSchema::installCompany(database);
