@@ -4,7 +4,10 @@
 #include <QList>
 #include <QString>
 
-namespace fb { class Dataset; }
+namespace fb {
+class ConcurrentChange;
+class Dataset;
+} // namespace fb
 class EditorWidget;
 class QGridLayout;
 class QPushButton;
@@ -20,7 +23,9 @@ class TFrm_DataModule;
 // row; Kapat leaves the row as it is, with what was typed pending in its
 // edit buffer as a bound window leaves it, and consumes no number. A value
 // that cannot be stored (no date, no amount) is refused with the reason and
-// the window stays open.
+// the window stays open. A row another desk changed since it was read is not
+// written over: the user sees the other desk's values or keeps typing
+// (ConcurrentEdit).
 class BoundEntryWindow : public QDialog
 {
     Q_OBJECT
@@ -67,6 +72,7 @@ private:
     bool refuse(const Binding &binding, const QString &refusal);
     void write(const QString &field, const QVariant &value);
     bool numberKept(const QList<QVariant> &values) const;
+    void meetOtherDesk(const fb::ConcurrentChange &change);
     void finish(int result);
 
     TFrm_DataModule &m_data;
