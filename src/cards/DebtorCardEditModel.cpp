@@ -1,10 +1,12 @@
 #include "DebtorCardEditModel.h"
 
 #include "data/SessionRights.h"
+#include "fb/ConcurrentChange.h"
 #include "fb/Dataset.h"
 #include "fb/DataSource.h"
 #include "fb/Error.h"
 #include "fb/ValueConvert.h"
+#include "register/ConcurrentEdit.h"
 #include "register/RegisterDatabaseError.h"
 #include "ui/DatasetTableModel.h"
 
@@ -68,6 +70,15 @@ bool DebtorCardEditModel::setData(const QModelIndex &index, const QVariant &valu
         cards->edit();
         cards->setValue(field, value);
         cards->post();
+    } catch (const fb::ConcurrentChange &change) {
+        // Another desk saved or deleted the card since it was read: the user
+        // chooses between its values and what was typed, which stays pending.
+        try {
+            ConcurrentEdit::resolve(m_dialogParent, *cards, change);
+        } catch (const fb::Error &error) {
+            RegisterDatabaseError::show(m_dialogParent, error);
+        }
+        return false;
     } catch (const fb::Error &error) {
         // The cell keeps what the database holds; the user reads why.
         if (cards->state() == fb::Dataset::State::Edit || cards->state() == fb::Dataset::State::Insert)

@@ -7,6 +7,7 @@
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
 #include "lists/TFrm_Excel.h"
+#include "register/ConcurrentEdit.h"
 #include "register/DebtorCardChoice.h"
 #include "register/RegisterDatabaseError.h"
 #include "ui/MessageService.h"
@@ -119,15 +120,12 @@ bool TFrm_Cari_Kart::storeTypedCard()
 {
     if (!m_grid->takeTypedValue())
         return false;
-    fb::Dataset &cards = m_data.Tbl_Cari_Kart;
     try {
-        if (isEditing(cards))
-            cards.post();
+        return ConcurrentEdit::post(this, m_data.Tbl_Cari_Kart);
     } catch (const fb::Error &error) {
         RegisterDatabaseError::show(this, error);
         return false;
     }
-    return true;
 }
 
 void TFrm_Cari_Kart::kaydet()

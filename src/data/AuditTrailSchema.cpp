@@ -1,6 +1,7 @@
 #include "AuditTrailSchema.h"
 
 #include "AuditTriggerSql.h"
+#include "RowVersionSchema.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -68,7 +69,8 @@ AuditColumn::Kind columnKind(int type, int subType)
 }
 
 // The stored columns of `table` in their order; computed columns hold
-// nothing of their own.
+// nothing of their own, and the row version steps with every change
+// without telling anything of it.
 QList<AuditColumn> readColumns(fb::Transaction &transaction, const QString &table)
 {
     fb::Query query(transaction);
@@ -83,6 +85,8 @@ QList<AuditColumn> readColumns(fb::Transaction &transaction, const QString &tabl
     while (query.next()) {
         AuditColumn column;
         column.name = query.value(0).toString();
+        if (column.name == RowVersionSchema::column())
+            continue;
         column.kind = columnKind(query.value(1).toInt(), query.value(2).toInt());
         column.characterLength = query.value(3).toInt();
         columns += column;

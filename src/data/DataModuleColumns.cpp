@@ -23,7 +23,7 @@ QStringList borclu()
 {
     return {u"ID"_s, u"BORCLU"_s, u"OZEL_KOD"_s, u"ADRES_1"_s, u"ADRES_2"_s, u"VERGI_DAIRESI"_s,
             u"VERGI_NO"_s, u"TC_NO"_s, u"TELEFON_1"_s, u"TELEFON_3"_s, u"TELEFON_2"_s,
-            u"NOTLAR"_s};
+            u"NOTLAR"_s, u"SURUM"_s};
 }
 
 QStringList senetBorclu()
@@ -35,20 +35,20 @@ QStringList senetBorclu()
             u"KEFIL_VN"_s, u"EK_BILGI_1"_s, u"EK_BILGI_2"_s, u"EK_BILGI_3"_s, u"EK_BILGI_4"_s,
             u"OZEL_KOD"_s, u"NOTLAR"_s, u"KEFIL2"_s, u"KEFIL2_ADRES_1"_s, u"KEFIL2_ADRES_2"_s,
             u"KEFIL2_TELEFON_1"_s, u"KEFIL2_TELEFON_2"_s, u"KEFIL2_TC_NO"_s, u"KEFIL2_VD"_s,
-            u"KEFIL2_VN"_s};
+            u"KEFIL2_VN"_s, u"SURUM"_s};
 }
 
 QStringList senetTutar()
 {
     return {u"ID"_s, u"SENET_BORCLU_ID"_s, u"VADE_TARIHI"_s, u"KAYIT_TARIHI"_s, u"TUTAR"_s,
             u"SENET_NO"_s, u"PARA_BIRIMI"_s, u"NOTLAR"_s, u"ODENDI"_s, u"TAKIP_NO"_s,
-            u"YAZDIR"_s, u"CIKIS_YERI"_s, u"CIKIS_TARIHI"_s};
+            u"YAZDIR"_s, u"CIKIS_YERI"_s, u"CIKIS_TARIHI"_s, u"SURUM"_s};
 }
 
 QStringList senetTahsilat()
 {
     return {u"ID"_s, u"SENET_BORCLU_ID"_s, u"TARIH"_s, u"TUTAR"_s, u"PARA_BIRIMI"_s,
-            u"NOTLAR"_s, u"TAHSILAT_NO"_s};
+            u"NOTLAR"_s, u"TAHSILAT_NO"_s, u"SURUM"_s};
 }
 
 QStringList senetAyar()

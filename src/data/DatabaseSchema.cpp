@@ -1,6 +1,7 @@
 #include "DatabaseSchema.h"
 
 #include "AuditTrailSchema.h"
+#include "RowVersionSchema.h"
 #include "SqlScript.h"
 
 #include "fb/Database.h"
@@ -46,6 +47,7 @@ void DatabaseSchema::createRegistry(fb::Database &database)
 void DatabaseSchema::createCompany(fb::Database &database)
 {
     run(database, companyStatements());
+    RowVersionSchema::install(database);
     AuditTrailSchema::installCompany(database);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AuditTrailSchema.h"
 #include "UniqueNumberIndexes.h"
+#include "RowVersionSchema.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -28,6 +29,10 @@ const QList<AddedColumn> &addedColumns()
 {
     static const QList<AddedColumn> columns = {
         {u"SENET_AYAR"_s, u"SENET_SEKLI"_s, u"VARCHAR(10)"_s},
+        {u"SENET_BORCLU"_s, u"SURUM"_s, u"INTEGER"_s},
+        {u"SENET_TUTAR"_s, u"SURUM"_s, u"INTEGER"_s},
+        {u"SENET_TAHSILAT"_s, u"SURUM"_s, u"INTEGER"_s},
+        {u"BORCLU"_s, u"SURUM"_s, u"INTEGER"_s},
     };
     return columns;
 }
@@ -91,6 +96,7 @@ void SchemaUpgrade::upgradeCompany(fb::Database &database)
     for (const AddedIndex &added : missingIndexes)
         database.executeImmediate(u"CREATE INDEX %1 %2"_s.arg(added.name, added.definition));
     UniqueNumberIndexes::install(database);
+    RowVersionSchema::install(database);
     // After the columns: the triggers are written from the columns the
     // tables now have.
     AuditTrailSchema::installCompany(database);

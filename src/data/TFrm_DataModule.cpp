@@ -3,6 +3,7 @@
 #include "DataModuleColumns.h"
 #include "DataModuleShutdown.h"
 #include "DebtorNoteListSql.h"
+#include "RowVersionSchema.h"
 #include "SchemaUpgrade.h"
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,10 @@ constexpr int FirstRowsOfLongList = 100;
 
 void makeEditable(fb::Dataset &dataset, const QString &table, const QStringList &columns)
 {
-    dataset.setModifySql(fb::ModifySql::forTable(table, columns, dataset.selectSql()));
+    // Where several desks may change the same row, a save finds out whether
+    // another desk changed it since it was read, instead of writing over it.
+    const QString version = RowVersionSchema::tables().contains(table) ? RowVersionSchema::column() : QString();
+    dataset.setModifySql(fb::ModifySql::forTable(table, columns, dataset.selectSql(), version));
     dataset.setGenerator(u"GEN_"_s + table + u"_ID"_s);
 }
 

@@ -32,9 +32,11 @@ class Transaction;
 // - post() executes the insert or update statement at once inside the
 //   transaction (nothing is cached), then re-reads the row through the
 //   refresh statement, all under a savepoint. An update that finds no row
-//   fails. remove() executes the delete statement at once. refresh() drops
-//   a row the database no longer has; without a refresh statement it runs
-//   fullRefresh().
+//   fails; with a version column in the modify statements (ModifySql) it
+//   fails with ConcurrentChange, telling a row changed elsewhere from one
+//   deleted. remove() executes the delete statement at once. refresh()
+//   drops a row the database no longer has and then returns false; without
+//   a refresh statement it runs fullRefresh().
 // - A statement that fails throws Error with the client's text and leaves the
 //   dataset exactly as it was before the call (state, edit buffer, rows).
 // - Statement parameters are resolved by name: OLD_<col> is the value of
@@ -147,7 +149,9 @@ public:
     void post();
     void cancel();
     void remove();
-    void refresh(); // re-read the current row through the refresh statement
+    // Re-reads the current row through the refresh statement; false when
+    // the database no longer has it (it is gone from the rows too).
+    bool refresh();
 
     // --- filter ---
     void setFilter(RowFilter filter);

@@ -4,6 +4,7 @@
 
 #include "Dataset.h"
 
+#include "ConcurrentChange.h"
 #include "DatasetPrivate.h"
 #include "Error.h"
 #include "Savepoint.h"
@@ -89,8 +90,14 @@ void Dataset::post()
     {
         Savepoint savepoint(transaction);
         statement.execute(transaction, d->paramValues(statement, Private::Purpose::Modify));
-        if (!inserting && statement.rowsAffected() == 0)
-            throw Error(QStringLiteral("Güncellenecek kayıt bulunamadı; silinmiş olabilir."));
+        if (!inserting && statement.rowsAffected() == 0) {
+            if (d->modifySql.versionColumn.isEmpty())
+                throw Error(QStringLiteral("Güncellenecek kayıt bulunamadı; silinmiş olabilir."));
+            // The version no longer matched: whether the row is still there
+            // tells a change from a deletion.
+            throw ConcurrentChange(d->runRefresh(Private::Purpose::Refresh) ? ConcurrentChange::Kind::Changed
+                                                                            : ConcurrentChange::Kind::Deleted);
+        }
         refreshed = d->runRefresh(Private::Purpose::RefreshAfterPost);
         if (master)
             masterRefreshed = master->d->runRefresh(Private::Purpose::Refresh);
@@ -183,7 +190,7 @@ void Dataset::remove()
     d->detailsFollow();
 }
 
-void Dataset::refresh()
+bool Dataset::refresh()
 {
     d->loadWhenStale();
     d->requireOpen();
@@ -191,16 +198,16 @@ void Dataset::refresh()
     if (d->state != State::Browse)
         throw Error(QStringLiteral("Düzenlenmekte olan kayıt yeniden okunamaz."));
     if (d->current < 0)
-        return;
+        return true;
     if (d->modifySql.refreshSql.isEmpty()) {
         fullRefresh();
-        return;
+        return true;
     }
     const int stored = d->storedCurrent();
     if (d->runRefresh(Private::Purpose::Refresh)) {
         d->rows->replace(stored, d->refreshStatement.row(), d->refreshColumns);
         emit rowChanged(d->current);
-        return;
+        return true;
     }
     // The row is gone from the database: it goes from the dataset too.
     d->rows->remove(stored);
@@ -209,6 +216,7 @@ void Dataset::refresh()
     emit rowRemoved(removedAt);
     emit currentChanged(d->current);
     d->detailsFollow();
+    return false;
 }
 
 void Dataset::fullRefresh()

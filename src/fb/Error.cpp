@@ -33,4 +33,19 @@ bool Error::isHeldByAnotherEngine() const
     return m_gdsCodes.contains(isc_already_opened);
 }
 
+bool Error::isMissingReference() const
+{
+    return m_gdsCodes.contains(isc_foreign_key_target_doesnt_exist);
+}
+
+bool Error::isStillReferenced() const
+{
+    return m_gdsCodes.contains(isc_foreign_key_references_present);
+}
+
+bool Error::isDuplicateKey() const
+{
+    return m_gdsCodes.contains(isc_no_dup) || m_gdsCodes.contains(isc_unique_key_violation);
+}
+
 } // namespace fb

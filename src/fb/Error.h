@@ -29,6 +29,12 @@ public:
     // The database file is held by another program's embedded engine, which
     // keeps it to itself.
     bool isHeldByAnotherEngine() const;
+    // A foreign key refused the change: the row referred to is not there,
+    // or rows still refer to the one being deleted.
+    bool isMissingReference() const;
+    bool isStillReferenced() const;
+    // A unique index or key refused a value another row already has.
+    bool isDuplicateKey() const;
 
 private:
     QString m_message;

@@ -37,9 +37,10 @@ QString restricted(const QString &select, const QString &condition)
 } // namespace
 
 ModifySql ModifySql::forTable(const QString &table, const QStringList &columns,
-                              const QString &refreshSelect)
+                              const QString &refreshSelect, const QString &versionColumn)
 {
     ModifySql sql;
+    sql.versionColumn = versionColumn;
     if (columns.isEmpty())
         return sql;
     const QString &key = columns.first();
@@ -48,7 +49,7 @@ ModifySql ModifySql::forTable(const QString &table, const QStringList &columns,
     QStringList assignments;
     for (const QString &column : columns) {
         params.append(QLatin1Char(':') + column);
-        if (column != key)
+        if (column != key && column != versionColumn)
             assignments.append(column + QLatin1String(" = :") + column);
     }
     const QString keyCondition = key + QLatin1String(" = :OLD_") + key;
@@ -60,6 +61,9 @@ ModifySql ModifySql::forTable(const QString &table, const QStringList &columns,
         sql.updateSql = QLatin1String("UPDATE ") + table + QLatin1String(" SET ")
                       + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ")
                       + keyCondition;
+    if (!sql.updateSql.isEmpty() && !versionColumn.isEmpty())
+        sql.updateSql += QLatin1String(" AND ") + versionColumn + QLatin1String(" IS NOT DISTINCT FROM :OLD_")
+                       + versionColumn;
     sql.deleteSql = QLatin1String("DELETE FROM ") + table + QLatin1String(" WHERE ") + keyCondition;
 
     const QString select = withoutOrderBy(refreshSelect.isEmpty()

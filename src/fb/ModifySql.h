@@ -13,6 +13,10 @@ struct ModifySql
     QString updateSql;
     QString deleteSql;
     QString refreshSql;
+    // The row version column the update is conditioned on; empty when the
+    // update goes by the key alone. An update that then touches no row
+    // met another desk's change (or deletion) of the row.
+    QString versionColumn;
 
     // The pattern every editable dataset of the program follows:
     //   INSERT INTO T (c1, c2, ...) VALUES (:c1, :c2, ...)     all columns, in order
@@ -22,8 +26,13 @@ struct ModifySql
     // `refreshSelect` is the select to restrict ("SELECT * FROM T" when empty);
     // a select that already has a WHERE gets the condition added with AND.
     // The first column is the key.
+    //
+    // With a `versionColumn` (one of `columns`, stepped by a trigger of the
+    // table) the update leaves that column to the trigger and changes the
+    // row only while it still has the version it was read with:
+    //   UPDATE T SET ... WHERE ID = :OLD_ID AND V IS NOT DISTINCT FROM :OLD_V
     static ModifySql forTable(const QString &table, const QStringList &columns,
-                              const QString &refreshSelect = {});
+                              const QString &refreshSelect = {}, const QString &versionColumn = {});
 };
 
 } // namespace fb

@@ -1,9 +1,11 @@
 #include "BoundEntryWindow.h"
 
+#include "ConcurrentEdit.h"
 #include "DrawnNumberNotice.h"
 #include "RegisterDatabaseError.h"
 
 #include "data/TFrm_DataModule.h"
+#include "fb/ConcurrentChange.h"
 #include "fb/Dataset.h"
 #include "fb/Error.h"
 #include "fb/ValueConvert.h"
@@ -172,6 +174,9 @@ void BoundEntryWindow::kaydet()
         if (m_dataset.state() == fb::Dataset::State::Browse)
             m_dataset.edit();
         m_dataset.post();
+    } catch (const fb::ConcurrentChange &change) {
+        meetOtherDesk(change);
+        return;
     } catch (const fb::Error &error) {
         RegisterDatabaseError::show(this, error);
         return;
@@ -179,6 +184,25 @@ void BoundEntryWindow::kaydet()
     if (!notice.isEmpty())
         DrawnNumberNotice::show(this, notice);
     finish(Accepted);
+}
+
+// Another desk saved or deleted the row after it was read: nothing was
+// written, and the window shows what the user chose to keep.
+void BoundEntryWindow::meetOtherDesk(const fb::ConcurrentChange &change)
+{
+    try {
+        if (!ConcurrentEdit::resolve(this, m_dataset, change))
+            return;
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(this, error);
+        return;
+    }
+    if (change.kind() == fb::ConcurrentChange::Kind::Deleted) {
+        finish(Rejected);
+        return;
+    }
+    for (const Binding &binding : std::as_const(m_bindings))
+        binding.editor->setValue(m_dataset.value(binding.field));
 }
 
 void BoundEntryWindow::kapat()

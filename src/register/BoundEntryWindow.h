@@ -4,7 +4,10 @@
 #include <QList>
 #include <QString>
 
-namespace fb { class Dataset; }
+namespace fb {
+class ConcurrentChange;
+class Dataset;
+} // namespace fb
 class EditorWidget;
 class QGridLayout;
 class QPushButton;
@@ -23,6 +26,8 @@ class TFrm_DataModule;
 // buffer as a bound window leaves it; it consumes no number, and an untouched
 // proposal does not stay in the row. A value that cannot be stored (no date,
 // no amount) is refused with the reason and the window stays open.
+// A row another desk changed since it was read is not written over: the
+// user sees the other desk's values or keeps typing (ConcurrentEdit).
 class BoundEntryWindow : public QDialog
 {
     Q_OBJECT
@@ -70,6 +75,7 @@ private:
     void write(const QString &field, const QVariant &value);
     QString drawNumber(QList<QVariant> &values);
     qsizetype bindingOf(const QString &field) const;
+    void meetOtherDesk(const fb::ConcurrentChange &change);
     void finish(int result);
 
     TFrm_DataModule &m_data;

@@ -1,5 +1,6 @@
 #include "CollectionCommands.h"
 
+#include "ConcurrentEdit.h"
 #include "ProposedNumber.h"
 #include "RegisterDatabaseError.h"
 #include "RegisterDeletionQuestion.h"
@@ -60,8 +61,11 @@ void CollectionCommands::tahsilatDegistir()
     fb::Dataset &collections = m_data.Tbl_Senet_Tahsilat;
     if (collections.isEmpty())
         return;
-    m_cycle.setKayit_Degisti(1);
     try {
+        // The change starts from what another desk may have saved meanwhile.
+        if (!ConcurrentEdit::rereadBeforeEdit(m_dialogParent, collections))
+            return;
+        m_cycle.setKayit_Degisti(1);
         collections.edit();
     } catch (const fb::Error &error) {
         RegisterDatabaseError::show(m_dialogParent, error);

@@ -1,5 +1,6 @@
 #include "DebtorCardChoice.h"
 
+#include "ConcurrentEdit.h"
 #include "RegisterDatabaseError.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
@@ -41,6 +42,15 @@ bool DebtorCardChoice::linkCard(const QVariant &cardId)
     fb::Dataset &debtors = m_data.Tbl_Senet_Borclu;
     const bool wasEditing = debtors.state() == fb::Dataset::State::Edit
                             || debtors.state() == fb::Dataset::State::Insert;
+    try {
+        // Outside an edit the link goes onto the row as another desk may
+        // have saved it meanwhile.
+        if (!wasEditing && !ConcurrentEdit::rereadBeforeEdit(m_dialogParent, debtors))
+            return false;
+    } catch (const fb::Error &error) {
+        RegisterDatabaseError::show(m_dialogParent, error);
+        return false;
+    }
     const QVariant previousCard = debtors.value(u"BORCLU_ID"_s);
     // The database copies the card only when the reference changes; the
     // same card chosen again must still bring its data back over whatever

@@ -1,5 +1,6 @@
 #include "NoteCommands.h"
 
+#include "ConcurrentEdit.h"
 #include "ProposedNumber.h"
 #include "RegisterDatabaseError.h"
 #include "RegisterDeletionQuestion.h"
@@ -88,8 +89,11 @@ void NoteCommands::senetDegistir()
     fb::Dataset &notes = m_data.Tbl_Senet_Tutar;
     if (notes.isEmpty())
         return;
-    m_cycle.setKayit_Degisti(1);
     try {
+        // The change starts from what another desk may have saved meanwhile.
+        if (!ConcurrentEdit::rereadBeforeEdit(m_dialogParent, notes))
+            return;
+        m_cycle.setKayit_Degisti(1);
         notes.edit();
     } catch (const fb::Error &error) {
         RegisterDatabaseError::show(m_dialogParent, error);
@@ -186,6 +190,9 @@ void NoteCommands::setPaid(int paid)
     if (notes.isEmpty())
         return;
     try {
+        // Only the mark changes: whatever another desk saved meanwhile stays.
+        if (!ConcurrentEdit::rereadBeforeEdit(m_dialogParent, notes))
+            return;
         notes.edit();
         notes.setValue(u"ODENDI"_s, paid);
         notes.post();

@@ -1,5 +1,6 @@
 #include "RegisterEditCycle.h"
 
+#include "ConcurrentEdit.h"
 #include "RegisterDatabaseError.h"
 #include "RegisterDeletionQuestion.h"
 
@@ -16,12 +17,6 @@ bool isEditing(const fb::Dataset &dataset)
 {
     const auto state = dataset.state();
     return state == fb::Dataset::State::Edit || state == fb::Dataset::State::Insert;
-}
-
-void postIfEditing(fb::Dataset &dataset)
-{
-    if (isEditing(dataset))
-        dataset.post();
 }
 
 void cancelIfEditing(fb::Dataset &dataset)
@@ -81,8 +76,11 @@ void RegisterEditCycle::kayitDegistir()
 {
     if (!resolvePendingChanges())
         return;
-    setDebtorPanelEnabled(true);
     try {
+        // What another desk saved meanwhile is what the user goes on from.
+        if (!ConcurrentEdit::rereadBeforeEdit(m_dialogParent, m_data.Tbl_Senet_Borclu))
+            return;
+        setDebtorPanelEnabled(true);
         // On an empty list this starts a new row, stored only by Kaydet.
         m_data.Tbl_Senet_Borclu.edit();
     } catch (const fb::Error &error) {
@@ -95,7 +93,10 @@ void RegisterEditCycle::kayitDegistir()
 bool RegisterEditCycle::kaydet()
 {
     try {
-        postPendingEdits();
+        // A row another desk changed meanwhile stops the save before
+        // anything is committed: the user has chosen what it shows.
+        if (!postPendingEdits())
+            return false;
         m_data.Transaction.commitRetaining();
         m_data.Tbl_Senet_Borclu.fullRefresh();
         m_data.Tbl_Senet_Tutar.fullRefresh();
@@ -172,11 +173,13 @@ void RegisterEditCycle::setDebtorPanelEnabled(bool enabled)
     emit debtorPanelEnabledChanged(enabled);
 }
 
-void RegisterEditCycle::postPendingEdits()
+bool RegisterEditCycle::postPendingEdits()
 {
-    postIfEditing(m_data.Tbl_Senet_Borclu);
-    postIfEditing(m_data.Tbl_Senet_Tutar);
-    postIfEditing(m_data.Tbl_Senet_Tahsilat);
+    for (fb::Dataset *dataset : {&m_data.Tbl_Senet_Borclu, &m_data.Tbl_Senet_Tutar, &m_data.Tbl_Senet_Tahsilat}) {
+        if (!ConcurrentEdit::post(m_dialogParent, *dataset))
+            return false;
+    }
+    return true;
 }
 
 void RegisterEditCycle::cancelPendingEdits()

@@ -55,7 +55,8 @@ signals:
 private:
     void setDebtorPanelEnabled(bool enabled);
     void endEditing();
-    void postPendingEdits();
+    // False when another desk's change to a row stood in the way.
+    bool postPendingEdits();
     void cancelPendingEdits();
     void deleteCurrentDebtor();
     void showDatabaseError(const fb::Error &error) const;

@@ -119,7 +119,8 @@ void TestSchema::modifyingStatementsRunOnEveryColumn()
     QVERIFY(query.next());
     for (int i = 1; i < query.fields().size(); ++i) {
         const fb::Field &field = query.fields().at(i);
-        const QVariant expected = values.value(field.name);
+        // The row version is the table's own to keep: one change, version 1.
+        const QVariant expected = field.name == u"SURUM"_s ? QVariant(1) : values.value(field.name);
         if (field.type == fb::Field::Type::Decimal) {
             QCOMPARE(query.decimal(i), expected.value<fb::Decimal>());
             QCOMPARE(field.scale, -2);

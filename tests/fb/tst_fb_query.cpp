@@ -55,6 +55,7 @@ private slots:
     void decimalFromDouble();
     void modifySql_data();
     void modifySql();
+    void modifySqlWithVersion();
     void remotePath_data();
     void remotePath();
 
@@ -195,6 +196,19 @@ void TstFbQuery::modifySql()
     QCOMPARE(sql.updateSql, u"UPDATE T SET A = :A, B = :B WHERE ID = :OLD_ID"_s);
     QCOMPARE(sql.deleteSql, u"DELETE FROM T WHERE ID = :OLD_ID"_s);
     QCOMPARE(sql.refreshSql, refresh);
+    QVERIFY(sql.versionColumn.isEmpty());
+}
+
+// The version column is the trigger's to step: the update never sets it and
+// changes the row only while it has the version it was read with.
+void TstFbQuery::modifySqlWithVersion()
+{
+    const fb::ModifySql sql = fb::ModifySql::forTable(u"T"_s, {u"ID"_s, u"A"_s, u"V"_s}, {}, u"V"_s);
+    QCOMPARE(sql.insertSql, u"INSERT INTO T (ID, A, V) VALUES (:ID, :A, :V)"_s);
+    QCOMPARE(sql.updateSql, u"UPDATE T SET A = :A WHERE ID = :OLD_ID AND V IS NOT DISTINCT FROM :OLD_V"_s);
+    QCOMPARE(sql.deleteSql, u"DELETE FROM T WHERE ID = :OLD_ID"_s);
+    QCOMPARE(sql.refreshSql, u"SELECT * FROM T WHERE T.ID = :OLD_ID"_s);
+    QCOMPARE(sql.versionColumn, u"V"_s);
 }
 
 void TstFbQuery::remotePath_data()

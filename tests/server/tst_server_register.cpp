@@ -96,8 +96,29 @@ void tst_server_register::secondDeskMeetsTheLockAndKeepsItsTyping()
     QCOMPARE(second.cycle.Kayit_Degisti(), 1);
     QVERIFY(second.cycle.isDebtorPanelEnabled());
 
-    // Once the first desk saves, the second desk's Kaydet goes through.
+    // Once the first desk saves, the second desk's Kaydet no longer waits
+    // but meets the saved change: it keeps its typing and writes nothing
+    // over the first desk's address until it has seen it.
     QVERIFY(first.cycle.kaydet());
+    {
+        ScopedMessageResponder responder(QMessageBox::No);
+        QVERIFY(!second.cycle.kaydet());
+        QCOMPARE(responder.requests().size(), 1);
+        QCOMPARE(responder.requests().at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(second.data.Tbl_Senet_Borclu.text(u"ADRES_1"_s), u"İKİNCİ MASA"_s);
+    QCOMPARE(second.cycle.Kayit_Degisti(), 1);
+    {
+        ScopedMessageResponder responder(QMessageBox::Yes);
+        QVERIFY(!second.cycle.kaydet());
+    }
+    QCOMPARE(second.data.Tbl_Senet_Borclu.text(u"ADRES_1"_s), u"BİRİNCİ MASA"_s);
+    {
+        // Nothing else is pending: saving it first changes nothing.
+        ScopedMessageResponder responder(QMessageBox::Yes);
+        second.cycle.kayitDegistir();
+    }
+    second.type(u"ADRES_1"_s, u"İKİNCİ MASA"_s);
     {
         ScopedMessageResponder responder;
         QVERIFY(second.cycle.kaydet());

@@ -7,7 +7,8 @@
 -- filled, so no column but the key is mandatory anywhere.
 -- The trail of changes, ISLEM_GECMISI with a trigger on each table, is added
 -- after this script by the program, which writes the triggers from the
--- tables' columns (AuditTrailSchema).
+-- tables' columns (AuditTrailSchema); so are the triggers that step SURUM,
+-- the row version of the tables several desks edit (RowVersionSchema).
 
 CREATE SEQUENCE GEN_BORCLU_ID;
 CREATE SEQUENCE GEN_SENET_BORCLU_ID;
@@ -30,6 +31,7 @@ CREATE TABLE BORCLU (
     TELEFON_3     VARCHAR(20),
     TELEFON_2     VARCHAR(20),
     NOTLAR        BLOB SUB_TYPE TEXT,
+    SURUM         INTEGER,
     CONSTRAINT PK_BORCLU PRIMARY KEY (ID)
 );
 
@@ -67,6 +69,7 @@ CREATE TABLE SENET_BORCLU (
     KEFIL2_TC_NO     VARCHAR(20),
     KEFIL2_VD        VARCHAR(100),
     KEFIL2_VN        VARCHAR(20),
+    SURUM            INTEGER,
     CONSTRAINT PK_SENET_BORCLU PRIMARY KEY (ID),
     -- Deleting a card leaves the debtors taken from it in place.
     CONSTRAINT FK_SENET_BORCLU_BORCLU FOREIGN KEY (BORCLU_ID)
@@ -89,6 +92,7 @@ CREATE TABLE SENET_TUTAR (
     YAZDIR          VARCHAR(5),
     CIKIS_YERI      VARCHAR(100),
     CIKIS_TARIHI    DATE,
+    SURUM           INTEGER,
     CONSTRAINT PK_SENET_TUTAR PRIMARY KEY (ID),
     CONSTRAINT FK_SENET_TUTAR_SENET_BORCLU FOREIGN KEY (SENET_BORCLU_ID)
         REFERENCES SENET_BORCLU (ID)
@@ -102,6 +106,7 @@ CREATE TABLE SENET_TAHSILAT (
     PARA_BIRIMI     VARCHAR(20),
     NOTLAR          BLOB SUB_TYPE TEXT,
     TAHSILAT_NO     VARCHAR(20),
+    SURUM           INTEGER,
     CONSTRAINT PK_SENET_TAHSILAT PRIMARY KEY (ID),
     CONSTRAINT FK_SENET_TAHSILAT_SENET_BORCLU FOREIGN KEY (SENET_BORCLU_ID)
         REFERENCES SENET_BORCLU (ID)
