@@ -33,4 +33,21 @@ bool Error::isHeldByAnotherEngine() const
     return m_gdsCodes.contains(isc_already_opened);
 }
 
+bool Error::isConnectionLost() const
+{
+    static const QList<qint64> lostConnectionCodes = {
+        isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
+        isc_shutdown, isc_att_shutdown, isc_net_server_shutdown};
+    for (const qint64 code : m_gdsCodes) {
+        if (lostConnectionCodes.contains(code))
+            return true;
+    }
+    return false;
+}
+
+Error Error::connectionLost()
+{
+    return Error(QStringLiteral("Sunucu bağlantısı yok."), 0, {isc_network_error});
+}
+
 } // namespace fb

@@ -1,6 +1,7 @@
 #include "RegisterDatabaseError.h"
 
 #include "fb/Error.h"
+#include "ui/ConnectionLossText.h"
 #include "ui/MessageService.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,8 @@ namespace RegisterDatabaseError {
 
 QString text(const fb::Error &error)
 {
+    if (error.isConnectionLost())
+        return ConnectionLossText::of(error);
     // Another desk holding the row is no fault of the data: say what to do,
     // then what the database said.
     if (error.isLockConflict())
