@@ -60,26 +60,28 @@ void ConnectionRecovery::retryQuietly()
     reconnect(true);
 }
 
-bool ConnectionRecovery::reconnect(bool quiet)
+void ConnectionRecovery::reconnect(bool quiet)
 {
     if (m_reconnecting)
-        return false;
+        return;
     m_reconnecting = true;
     try {
         m_data.Database.reconnect();
     } catch (const fb::Error &error) {
         m_reconnecting = false;
-        if (!quiet)
-            MessageService::show(m_window, u"Sunucuya hâlâ bağlanılamıyor; program denemeyi sürdürüyor.\n\n"_s + error.message(),
+        if (!quiet) {
+            MessageService::show(m_window,
+                                 u"Sunucuya hâlâ bağlanılamıyor; program denemeyi sürdürüyor.\n\n"_s
+                                     + error.message(),
                                  u"Uyarı"_s, QMessageBox::Warning);
-        return false;
+        }
+        return;
     }
     m_retry.stop();
     m_command->setEnabled(false);
     m_window->statusBar()->clearMessage();
     reloadRegister();
     m_reconnecting = false;
-    return true;
 }
 
 void ConnectionRecovery::reloadRegister()

@@ -30,8 +30,7 @@ public:
 private:
     void connectionLost();
     void retryQuietly();
-    // True when the connection is back and the register has been read again.
-    bool reconnect(bool quiet);
+    void reconnect(bool quiet);
     void reloadRegister();
 
     TFrm_DataModule &m_data;
