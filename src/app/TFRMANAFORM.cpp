@@ -2,6 +2,7 @@
 
 #include "CapsLock.h"
 #include "CommandMap.h"
+#include "ConnectionRecovery.h"
 #include "MainWindowDebtorList.h"
 #include "MainWindowDebtorPanel.h"
 #include "MainWindowEscapeGuard.h"
@@ -38,6 +39,7 @@
 #include "register/TFrm_Taksit_Giris.h"
 #include "settings/FlagText.h"
 #include "settings/RegionalFormat.h"
+#include "ui/ConnectionLossText.h"
 #include "ui/MessageService.h"
 #include "ui/grid/DataGrid.h"
 #include "ui/verticalgrid/VerticalGrid.h"
@@ -195,8 +197,9 @@ void TFRMANAFORM::closeEvent(QCloseEvent *event)
         try {
             m_data.closeDatabase();
         } catch (const fb::Error &error) {
-            MessageService::show(this, error.message(), QGuiApplication::applicationDisplayName(),
-                                 QMessageBox::Critical);
+            const bool lost = error.isConnectionLost();
+            MessageService::show(this, lost ? ConnectionLossText::atExit(error) : error.message(),
+                                 QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
         }
         m_registerClosed = true;
     }
@@ -313,6 +316,8 @@ void TFRMANAFORM::connectCommands()
     m_commands->connectCommand(u"Ortalama Vade Hesapla"_s, [this] { TFrm_Ortalama_Vade::openFor(this); });
     m_commands->connectCommand(u"Uyarılar"_s, [this] { openDueNotesWindow(); });
     m_commands->connectCommand(u"Programdan Çıkış"_s, [this] { exitProgram(); });
+    m_commands->connectCommand(u"Yeniden Bağlan"_s, [this] { m_recovery->reconnectNow(); });
+    m_recovery = new ConnectionRecovery(m_data, *m_cycle, m_commands->action(u"Yeniden Bağlan"_s), this);
     m_commands->connectCommand(u"Genel Tanımlar"_s, [this] { TFrm_Tanimlar::openFor(m_data, this); });
     m_commands->connectCommand(u"İlk Kullanım Bilgisi"_s, [this] { openFirstUseWindow(); });
     m_commands->connectCommand(u"Tavus Yazılım  Hakkında"_s, [this] { TFRMHAKKINDA::openFor(aboutDetails(), this); });

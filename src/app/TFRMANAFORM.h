@@ -13,6 +13,7 @@ class BackupCommand;
 class BackupSubjects;
 class CollectionCommands;
 class CommandMap;
+class ConnectionRecovery;
 class DueNotesTab;
 class MainWindowDebtorList;
 class MainWindowDebtorPanel;
@@ -117,6 +118,7 @@ private:
     RegisterEditCycle *m_cycle;
     NoteCommands *m_noteCommands;
     CollectionCommands *m_collectionCommands;
+    ConnectionRecovery *m_recovery = nullptr;
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
     std::unique_ptr<ReportMenu> m_reportMenu;
     std::unique_ptr<ReportWindowsMenu> m_reportWindowsMenu;

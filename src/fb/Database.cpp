@@ -108,6 +108,7 @@ void Database::attach(bool creating)
         return creating ? provider->createDatabase(s, path.constData(), unsigned(dpb.size()), dpbBytes)
                         : provider->attachDatabase(s, path.constData(), unsigned(dpb.size()), dpbBytes);
     });
+    m_lost = false;
     try {
         applySessionContext();
     } catch (const Error &) {
@@ -132,13 +133,26 @@ void Database::applySessionContext()
 
 void Database::close()
 {
-    if (!m_attachment)
+    if (!m_attachment && !m_lost)
         return;
     emit aboutToClose();
-    // Index loop: a slot reacting to committed() may create or drop transactions.
-    for (qsizetype i = 0; i < m_transactions.size(); ++i) {
-        if (m_transactions.at(i)->isActive())
-            m_transactions.at(i)->commit();
+    try {
+        if (m_lost)
+            throw Error::connectionLost();
+        // Index loop: a slot reacting to committed() may create or drop transactions.
+        for (qsizetype i = 0; i < m_transactions.size(); ++i) {
+            if (m_transactions.at(i)->isActive())
+                m_transactions.at(i)->commit();
+        }
+    } catch (const Error &) {
+        // Work the server never committed cannot be committed now; the
+        // connection ends without it, and the caller hears why.
+        if (!m_lost)
+            throw;
+        dropAttachment();
+        m_lost = false;
+        emit closed();
+        throw;
     }
     ClientStatus status;
     try {
@@ -152,6 +166,32 @@ void Database::close()
     }
     m_attachment = nullptr;
     emit closed();
+}
+
+void Database::noteFailure(const Error &error)
+{
+    if (m_lost || !m_attachment || !error.isConnectionLost())
+        return;
+    m_lost = true;
+    emit connectionLost();
+}
+
+void Database::reconnect()
+{
+    dropAttachment();
+    attach(false);
+    emit reconnected();
+}
+
+void Database::dropAttachment() noexcept
+{
+    emit attachmentDropped();
+    for (Transaction *t : std::as_const(m_transactions))
+        t->forgetHandle();
+    if (m_attachment) {
+        m_attachment->release();
+        m_attachment = nullptr;
+    }
 }
 
 void Database::drop()
@@ -170,6 +210,8 @@ void Database::drop()
 
 void Database::abandon() noexcept
 {
+    if (!m_attachment)
+        return;
     for (Transaction *t : std::as_const(m_transactions)) {
         try {
             t->rollback();

@@ -10,6 +10,7 @@ namespace Firebird { class IAttachment; class IMaster; class IStatus; }
 
 namespace fb {
 
+class Error;
 class Transaction;
 class Dataset;
 
@@ -19,6 +20,11 @@ class Dataset;
 // close() commits every transaction still active on the connection (the
 // behaviour a closing connection has in this program), closes every dataset
 // and query, then detaches.
+//
+// A connection whose server stopped answering is lost: the first failure that
+// tells so (noteFailure) emits connectionLost(), and every transaction fails
+// at once from then on. reconnect() drops the dead attachment and attaches
+// again; what was not committed before the loss is gone.
 class Database : public QObject
 {
     Q_OBJECT
@@ -38,8 +44,21 @@ public:
     const QMap<QString, QString> &sessionContext() const { return m_sessionContext; }
 
     void open();  // throws Error; no-op when open
-    void close(); // commits open transactions; no-op when closed
+    // Commits open transactions; no-op when closed. On a lost connection it
+    // closes without the commits and throws the loss.
+    void close();
     bool isOpen() const { return m_attachment != nullptr; }
+
+    bool isConnectionLost() const { return m_lost; }
+    // Every failure of a call on this connection passes here; the first one
+    // that tells of a lost connection marks it lost.
+    void noteFailure(const Error &error);
+    // Forgets the dead attachment without a word to the server (transaction
+    // handles, the statements of datasets and queries; datasets keep their
+    // rows and edits) and attaches again with the same parameters and
+    // session context. Throws Error while the server cannot be reached; the
+    // connection stays lost then.
+    void reconnect();
 
     // Creates a new empty database file (dialect 3, default character set
     // UTF8, page size 16384) and leaves this object attached to it.
@@ -60,6 +79,9 @@ public:
 signals:
     void aboutToClose(); // datasets and queries release their statements here
     void closed();
+    void connectionLost();
+    void attachmentDropped(); // datasets and queries forget their statements here
+    void reconnected();
 
 private:
     void attach(bool creating);
@@ -69,11 +91,13 @@ private:
     void registerTransaction(Transaction *t);
     void unregisterTransaction(Transaction *t);
     void abandon() noexcept; // rolls back and detaches without reporting, for the destructor
+    void dropAttachment() noexcept; // the server is gone: nothing is asked of it
 
     ConnectionParams m_params;
     QMap<QString, QString> m_sessionContext;
     Firebird::IAttachment *m_attachment = nullptr;
     QList<Transaction *> m_transactions;
+    bool m_lost = false;
 };
 
 } // namespace fb

@@ -19,6 +19,10 @@ Dataset::Dataset(Transaction &transaction, QObject *parent)
         close();
         d->releaseStatements();
     });
+    connect(&transaction.database(), &Database::attachmentDropped, this, [this] {
+        d->forgetStatements();
+        d->stopFetching();
+    });
     // Loading and closing count in showRows() and close(); a filter does not count.
     const auto storedRowsChanged = [this] { ++d->storedRowsVersion; };
     connect(this, &Dataset::rowInserted, this, storedRowsChanged);

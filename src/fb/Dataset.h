@@ -106,6 +106,13 @@ public:
     bool isOpen() const { return state() != State::Inactive; }
     State state() const;
     void fullRefresh(); // runs the select again, keeps the current row by key when it can
+    // After a reconnect: the rows as the database now holds them, read
+    // without posting first. A row being edited stays in edit with its typed
+    // values; an edited row the database no longer has (its insert went with
+    // a lost transaction) becomes an insert of those values again, so the
+    // next post stores it. Details are not followed: reload them after their
+    // master. A detail that loads on read is only marked to load again.
+    void reloadKeepingEdit();
     bool isFetching() const; // rows are still arriving from the event loop
     void fetchAll();         // fetches the rest now; throws Error
     // Fetches on for about `milliseconds` now, for a reader that walks the

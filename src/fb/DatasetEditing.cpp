@@ -9,6 +9,7 @@
 #include "Error.h"
 #include "Savepoint.h"
 #include "Transaction.h"
+#include "ValueConvert.h"
 
 namespace fb {
 
@@ -247,6 +248,56 @@ void Dataset::fullRefresh()
     }
     emit currentChanged(d->current);
     d->detailsFollow();
+}
+
+void Dataset::reloadKeepingEdit()
+{
+    if (d->state == State::Inactive || d->stale)
+        return;
+    const bool editing = d->state == State::Edit || d->state == State::Insert;
+    if (d->loadOnRead && !editing) {
+        d->markStale();
+        return;
+    }
+    const int keyColumn = fieldIndex(d->keyField);
+    QVariant key;
+    if (keyColumn >= 0 && d->state == State::Edit)
+        key = d->originalValues.at(keyColumn);
+    else if (keyColumn >= 0 && d->state == State::Browse && d->storedCurrent() >= 0)
+        key = d->rows->value(d->storedCurrent(), keyColumn);
+    else if (keyColumn >= 0 && d->state == State::Insert)
+        key = d->editValues.at(keyColumn);
+
+    d->showRows(d->load());
+    emit rowsReset();
+    int found = -1;
+    if (!ValueConvert::isNull(key)) {
+        for (int row = 0;; ++row) {
+            while (row >= recordCount() && d->fetching)
+                d->fetchMore(Private::SliceMs);
+            if (row >= recordCount())
+                break;
+            if (d->rows->value(d->visible.storedRow(row), keyColumn) == key) {
+                found = row;
+                break;
+            }
+        }
+    }
+    if (found >= 0) {
+        d->current = found;
+        d->bof = found == 0;
+        d->eof = false;
+    }
+    if (editing) {
+        // A new row joins the others at the end when it is posted; where it
+        // once stood has gone with the rows read again.
+        d->insertAtEnd = true;
+        if (d->state == State::Edit && found < 0) {
+            d->originalValues.clear();
+            d->setState(State::Insert);
+        }
+    }
+    emit currentChanged(d->current);
 }
 
 } // namespace fb

@@ -320,6 +320,16 @@ void Dataset::Private::releaseStatements() noexcept
     generatorStatement.release();
 }
 
+void Dataset::Private::forgetStatements() noexcept
+{
+    select.forget();
+    insertStatement.forget();
+    updateStatement.forget();
+    deleteStatement.forget();
+    refreshStatement.forget();
+    generatorStatement.forget();
+}
+
 QByteArray Dataset::Private::readBlob(const ISC_QUAD &id) const
 {
     Transaction &t = tx();

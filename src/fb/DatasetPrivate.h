@@ -105,6 +105,7 @@ struct Dataset::Private
     bool runRefresh(Purpose purpose); // true when the refresh statement found the row
     qint64 nextGeneratorValue();
     void releaseStatements() noexcept;
+    void forgetStatements() noexcept; // the connection was lost
     QByteArray readBlob(const ISC_QUAD &id) const;
 
     // --- master and details ---

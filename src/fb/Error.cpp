@@ -48,4 +48,21 @@ bool Error::isDuplicateKey() const
     return m_gdsCodes.contains(isc_no_dup) || m_gdsCodes.contains(isc_unique_key_violation);
 }
 
+bool Error::isConnectionLost() const
+{
+    static const QList<qint64> lostConnectionCodes = {
+        isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
+        isc_shutdown, isc_att_shutdown, isc_net_server_shutdown};
+    for (const qint64 code : m_gdsCodes) {
+        if (lostConnectionCodes.contains(code))
+            return true;
+    }
+    return false;
+}
+
+Error Error::connectionLost()
+{
+    return Error(QStringLiteral("Sunucu bağlantısı yok."), 0, {isc_network_error});
+}
+
 } // namespace fb

@@ -35,6 +35,14 @@ public:
     bool isStillReferenced() const;
     // A unique index or key refused a value another row already has.
     bool isDuplicateKey() const;
+    // The server can no longer be reached over this connection: the network
+    // failed, the server stopped or shut the database down. Nothing sent
+    // since the last commit has been kept.
+    bool isConnectionLost() const;
+
+    // Raised instead of a call when the connection is already known to be
+    // lost, so the caller meets the same kind of failure as the first one.
+    static Error connectionLost();
 
 private:
     QString m_message;

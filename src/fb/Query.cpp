@@ -12,6 +12,11 @@ Query::Query(Transaction &transaction, QObject *parent)
     , m_transaction(&transaction)
 {
     connect(&transaction.database(), &Database::aboutToClose, this, [this] { m_statement.reset(); });
+    connect(&transaction.database(), &Database::attachmentDropped, this, [this] {
+        if (m_statement)
+            m_statement->forget();
+        m_statement.reset();
+    });
 }
 
 Query::~Query() = default;

@@ -34,10 +34,15 @@ void Savepoint::run(const char *sql)
 {
     Firebird::ITransaction *handle = m_transaction.handle();
     ClientStatus status;
-    status.call([&](auto *s) {
-        m_transaction.database().attachment()->execute(s, handle, 0, sql, 3, nullptr, nullptr,
-                                                       nullptr, nullptr);
-    });
+    try {
+        status.call([&](auto *s) {
+            m_transaction.database().attachment()->execute(s, handle, 0, sql, 3, nullptr, nullptr,
+                                                           nullptr, nullptr);
+        });
+    } catch (const Error &error) {
+        m_transaction.database().noteFailure(error);
+        throw;
+    }
 }
 
 } // namespace fb

@@ -8,6 +8,18 @@
 
 namespace fb {
 
+template<typename F>
+auto Statement::reporting(Database *database, F &&f)
+{
+    try {
+        return f();
+    } catch (const Error &error) {
+        if (database)
+            database->noteFailure(error);
+        throw;
+    }
+}
+
 Statement::~Statement()
 {
     release();
@@ -16,10 +28,16 @@ Statement::~Statement()
 void Statement::prepare(Transaction &transaction, const QString &sql)
 {
     release();
+    reporting(&transaction.database(), [&] { prepareIn(transaction, sql); });
+}
+
+void Statement::prepareIn(Transaction &transaction, const QString &sql)
+{
     const ParamSql parsed = ParamSql::parse(sql);
     const QByteArray text = parsed.positionalSql.toUtf8();
     Firebird::ITransaction *handle = transaction.handle();
     m_attachment = transaction.database().attachment();
+    m_database = &transaction.database();
     m_status.call([&](auto *s) {
         m_statement = m_attachment->prepare(s, handle, 0, text.constData(), 3,
                                             Firebird::IStatement::PREPARE_PREFETCH_METADATA);
@@ -64,10 +82,39 @@ void Statement::release() noexcept
     m_result = ResultLayout();
     m_paramNames.clear();
     m_attachment = nullptr;
+    m_database = nullptr;
+    m_transaction = nullptr;
+}
+
+void Statement::forget() noexcept
+{
+    m_hasRow = false;
+    m_pendingRow = false;
+    if (m_cursor) {
+        m_cursor->release();
+        m_cursor = nullptr;
+    }
+    if (m_parameters) {
+        m_parameters->release();
+        m_parameters = nullptr;
+    }
+    if (m_statement) {
+        m_statement->release();
+        m_statement = nullptr;
+    }
+    m_result = ResultLayout();
+    m_paramNames.clear();
+    m_attachment = nullptr;
+    m_database = nullptr;
     m_transaction = nullptr;
 }
 
 void Statement::execute(Transaction &transaction, const QVariantList &params)
+{
+    reporting(&transaction.database(), [&] { executeIn(transaction, params); });
+}
+
+void Statement::executeIn(Transaction &transaction, const QVariantList &params)
 {
     Q_ASSERT(m_statement);
     closeCursor();
@@ -101,7 +148,9 @@ bool Statement::fetch()
     m_hasRow = false;
     if (!m_cursor)
         return false;
-    const int result = m_status.call([&](auto *s) { return m_cursor->fetchNext(s, m_row.data()); });
+    const int result = reporting(m_database, [&] {
+        return m_status.call([&](auto *s) { return m_cursor->fetchNext(s, m_row.data()); });
+    });
     if (result != Firebird::IStatus::RESULT_OK) {
         closeCursor();
         return false;

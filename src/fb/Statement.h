@@ -13,6 +13,7 @@ namespace Firebird { class IAttachment; class IResultSet; class IStatement; clas
 
 namespace fb {
 
+class Database;
 class Transaction;
 
 // One prepared statement with named parameters: executes with values given
@@ -30,6 +31,9 @@ public:
     void prepare(Transaction &transaction, const QString &sql);
     bool isPrepared() const { return m_statement != nullptr; }
     void release() noexcept; // frees the server's statement (connection closing)
+    // Drops the handles of a lost connection without a word to the server,
+    // which has forgotten them already; the next use prepares again.
+    void forget() noexcept;
 
     const QStringList &paramNames() const { return m_paramNames; }
     const ResultLayout &result() const { return m_result; }
@@ -47,6 +51,14 @@ public:
     QByteArray readBlob(const ISC_QUAD &id) const;
 
 private:
+    // Runs a call into the client; a failure that tells of a lost connection
+    // reaches the database object before it reaches the caller.
+    template<typename F>
+    auto reporting(Database *database, F &&f);
+    void prepareIn(Transaction &transaction, const QString &sql);
+    void executeIn(Transaction &transaction, const QVariantList &params);
+
+    Database *m_database = nullptr; // of the last preparation
     Firebird::IAttachment *m_attachment = nullptr;
     Firebird::ITransaction *m_transaction = nullptr; // of the last execution
     Firebird::IStatement *m_statement = nullptr;

@@ -14,6 +14,19 @@ const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait,
 
 } // namespace
 
+template<typename F>
+void Transaction::callClient(F &&f)
+{
+    ClientStatus status;
+    try {
+        status.call(f);
+    } catch (const Error &error) {
+        if (m_database)
+            m_database->noteFailure(error);
+        throw;
+    }
+}
+
 Transaction::Transaction(Database &database, QObject *parent)
     : QObject(parent)
     , m_database(&database)
@@ -38,19 +51,17 @@ void Transaction::start()
 {
     if (m_handle)
         return;
+    if (m_database && m_database->isConnectionLost())
+        throw Error::connectionLost();
     if (!m_database || !m_database->isOpen())
         throw Error(QStringLiteral("Veri tabanı açık değil."));
-    ClientStatus status;
-    m_handle = status.call([&](auto *s) {
-        return m_database->attachment()->startTransaction(s, sizeof kTpb, kTpb);
-    });
+    callClient([&](auto *s) { m_handle = m_database->attachment()->startTransaction(s, sizeof kTpb, kTpb); });
 }
 
 void Transaction::commitRetaining()
 {
     if (m_handle) {
-        ClientStatus status;
-        status.call([&](auto *s) { m_handle->commitRetaining(s); });
+        callClient([&](auto *s) { m_handle->commitRetaining(s); });
     }
     emit committed();
 }
@@ -58,8 +69,7 @@ void Transaction::commitRetaining()
 void Transaction::rollbackRetaining()
 {
     if (m_handle) {
-        ClientStatus status;
-        status.call([&](auto *s) { m_handle->rollbackRetaining(s); });
+        callClient([&](auto *s) { m_handle->rollbackRetaining(s); });
     }
     emit rolledBack();
 }
@@ -67,8 +77,7 @@ void Transaction::rollbackRetaining()
 void Transaction::commit()
 {
     if (m_handle) {
-        ClientStatus status;
-        status.call([&](auto *s) { m_handle->commit(s); }); // releases the handle
+        callClient([&](auto *s) { m_handle->commit(s); }); // releases the handle
         m_handle = nullptr;
     }
     emit committed();
@@ -77,8 +86,7 @@ void Transaction::commit()
 void Transaction::rollback()
 {
     if (m_handle) {
-        ClientStatus status;
-        status.call([&](auto *s) { m_handle->rollback(s); }); // releases the handle
+        callClient([&](auto *s) { m_handle->rollback(s); }); // releases the handle
         m_handle = nullptr;
     }
     emit rolledBack();

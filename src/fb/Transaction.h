@@ -39,6 +39,9 @@ signals:
 
 private:
     friend class Database;
+    // A failure telling of a lost connection reaches the database first.
+    template<typename F>
+    void callClient(F &&f);
     void forgetDatabase(); // the database object is being destroyed
     void forgetHandle();   // drops a handle the server can no longer end
 

@@ -3,6 +3,7 @@
 #include "data/ConstraintExplanation.h"
 #include "fb/ConcurrentChange.h"
 #include "fb/Error.h"
+#include "ui/ConnectionLossText.h"
 #include "ui/MessageService.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,8 @@ namespace RegisterDatabaseError {
 
 QString text(const fb::Error &error)
 {
+    if (error.isConnectionLost())
+        return ConnectionLossText::of(error);
     // Saves that meet another desk's change are answered where they are
     // made; one that reaches here (a move that posted first) is only told.
     if (const auto *change = dynamic_cast<const fb::ConcurrentChange *>(&error)) {

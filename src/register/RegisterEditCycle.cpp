@@ -6,6 +6,7 @@
 
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
+#include "ui/ConnectionLossText.h"
 #include "ui/MessageService.h"
 
 
@@ -146,16 +147,39 @@ bool RegisterEditCycle::programdanCikis()
                                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
-    if (!resolvePendingChanges())
+    // Without the server there is nothing to save or drop: the question
+    // would only fail, and the program must still end.
+    if (!m_data.Database.isConnectionLost() && !resolvePendingChanges() && !m_data.Database.isConnectionLost())
         return false;
     try {
         m_data.clearPrintSelection();
         m_data.closeAtExit();
     } catch (const fb::Error &error) {
-        showDatabaseError(error);
-        return false;
+        if (!m_data.Database.isConnectionLost() && !error.isConnectionLost()) {
+            showDatabaseError(error);
+            return false;
+        }
+        leaveLostConnection(error);
     }
     return true;
+}
+
+void RegisterEditCycle::leaveLostConnection(const fb::Error &error)
+{
+    MessageService::show(m_dialogParent, ConnectionLossText::atExit(error), u"Uyarı"_s, QMessageBox::Warning);
+    try {
+        m_data.closeAtExit();
+    } catch (const fb::Error &) {
+        // The loss was told above; the connection is closed either way.
+    }
+}
+
+void RegisterEditCycle::settleAfterReconnect(bool stillTyping)
+{
+    if (stillTyping)
+        m_kayitDegisti = 1;
+    else
+        endEditing();
 }
 
 // Kaydet or Vazgeç has settled every change.

@@ -32,6 +32,11 @@ public:
 
     bool isDebtorPanelEnabled() const { return m_debtorPanelEnabled; }
 
+    // The connection came back and the register was read again: a row still
+    // being typed waits for Kaydet; otherwise nothing is pending any more,
+    // as after Vazgeç.
+    void settleAfterReconnect(bool stillTyping);
+
     // With unsaved changes, asks whether to keep them and runs Kaydet or
     // Vazgeç accordingly. False when that failed: the caller stops too.
     bool resolvePendingChanges();
@@ -43,7 +48,8 @@ public:
     bool vazgec();
     void kayitSil();
     // The exit command; true when the register has been closed and the
-    // window may go.
+    // window may go. Without the server it says what could not be saved and
+    // closes all the same.
     bool programdanCikis();
 
 signals:
@@ -59,6 +65,7 @@ private:
     bool postPendingEdits();
     void cancelPendingEdits();
     void deleteCurrentDebtor();
+    void leaveLostConnection(const fb::Error &error);
     void showDatabaseError(const fb::Error &error) const;
 
     TFrm_DataModule &m_data;

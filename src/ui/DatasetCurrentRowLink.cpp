@@ -3,6 +3,7 @@
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
 #include "fb/Error.h"
+#include "ui/ConnectionLossText.h"
 #include "ui/DatasetTableModel.h"
 #include "ui/MessageService.h"
 
@@ -40,7 +41,7 @@ void DatasetCurrentRowLink::viewMoved(const QModelIndex &current)
     try {
         dataset->moveTo(current.row());
     } catch (const fb::Error &error) {
-        MessageService::show(nullptr, error.message(), QGuiApplication::applicationDisplayName(),
+        MessageService::show(nullptr, ConnectionLossText::of(error), QGuiApplication::applicationDisplayName(),
                              QMessageBox::Critical);
         datasetMoved(dataset->currentRow());
     }

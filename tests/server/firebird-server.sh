@@ -5,6 +5,7 @@
 #
 #   firebird-server.sh start DIR PORT USER PASSWORD
 #   firebird-server.sh stop DIR
+#   firebird-server.sh resume DIR   (again after a stop, with the databases it held)
 set -euo pipefail
 
 fb_lib=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -43,7 +44,20 @@ create database '$root/security3.fdb';
 create or alter user $user password '$password' using plugin Srp;
 exit;
 SQL
-    FIREBIRD=$root FIREBIRD_LOCK=$dir/lock setsid "$server" >"$dir/server.log" 2>&1 < /dev/null &
+    run "$dir" "$port"
+}
+
+resume() {
+    local dir=$1
+    [[ -f $dir/root/firebird.conf ]] || { echo "No server was started in $dir" >&2; exit 1; }
+    local port
+    port=$(sed -n 's/^RemoteServicePort = //p' "$dir/root/firebird.conf")
+    run "$dir" "$port"
+}
+
+run() {
+    local dir=$1 port=$2
+    FIREBIRD=$dir/root FIREBIRD_LOCK=$dir/lock setsid "$server" >>"$dir/server.log" 2>&1 < /dev/null &
     echo $! > "$dir/server.pid"
     for _ in $(seq 1 100); do
         if (exec 3<>/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then return 0; fi
@@ -68,5 +82,6 @@ stop() {
 case ${1:-} in
     start) shift; start "$@" ;;
     stop) shift; stop "$@" ;;
-    *) echo "usage: $0 start DIR PORT USER PASSWORD | stop DIR" >&2; exit 2 ;;
+    resume) shift; resume "$@" ;;
+    *) echo "usage: $0 start DIR PORT USER PASSWORD | stop DIR | resume DIR" >&2; exit 2 ;;
 esac
