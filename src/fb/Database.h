@@ -60,6 +60,7 @@ public:
 signals:
     void aboutToClose(); // datasets and queries release their statements here
     void closed();
+    void reconnected(); // attached again after the connection was lost
 
 private:
     void attach(bool creating);
