@@ -1,6 +1,7 @@
 #include "DatabaseSchema.h"
 
 #include "AuditTrailSchema.h"
+#include "ChangeEventSchema.h"
 #include "SqlScript.h"
 
 #include "fb/Database.h"
@@ -47,6 +48,7 @@ void DatabaseSchema::createCompany(fb::Database &database)
 {
     run(database, companyStatements());
     AuditTrailSchema::installCompany(database);
+    ChangeEventSchema::installCompany(database);
 }
 
 void DatabaseSchema::createRegistryFile(const fb::ConnectionParams &params)

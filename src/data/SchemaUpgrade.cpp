@@ -1,6 +1,7 @@
 #include "SchemaUpgrade.h"
 
 #include "AuditTrailSchema.h"
+#include "ChangeEventSchema.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -92,6 +93,7 @@ void SchemaUpgrade::upgradeCompany(fb::Database &database)
     // After the columns: the triggers are written from the columns the
     // tables now have.
     AuditTrailSchema::installCompany(database);
+    ChangeEventSchema::installCompany(database);
 }
 
 void SchemaUpgrade::upgradeRegistry(fb::Database &database)
