@@ -1,6 +1,7 @@
 #include "DatabaseSchema.h"
 
 #include "AuditTrailSchema.h"
+#include "ChangeEventSchema.h"
 #include "RowVersionSchema.h"
 #include "SqlScript.h"
 
@@ -49,6 +50,7 @@ void DatabaseSchema::createCompany(fb::Database &database)
     run(database, companyStatements());
     RowVersionSchema::install(database);
     AuditTrailSchema::installCompany(database);
+    ChangeEventSchema::installCompany(database);
 }
 
 void DatabaseSchema::createRegistryFile(const fb::ConnectionParams &params)

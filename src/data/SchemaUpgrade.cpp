@@ -1,8 +1,9 @@
 #include "SchemaUpgrade.h"
 
 #include "AuditTrailSchema.h"
-#include "UniqueNumberIndexes.h"
+#include "ChangeEventSchema.h"
 #include "RowVersionSchema.h"
+#include "UniqueNumberIndexes.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -100,6 +101,7 @@ void SchemaUpgrade::upgradeCompany(fb::Database &database)
     // After the columns: the triggers are written from the columns the
     // tables now have.
     AuditTrailSchema::installCompany(database);
+    ChangeEventSchema::installCompany(database);
 }
 
 void SchemaUpgrade::upgradeRegistry(fb::Database &database)

@@ -81,7 +81,7 @@ signals:
     void closed();
     void connectionLost();
     void attachmentDropped(); // datasets and queries forget their statements here
-    void reconnected();
+    void reconnected(); // attached again after the connection was lost
 
 private:
     void attach(bool creating);
