@@ -33,4 +33,9 @@ bool Error::isHeldByAnotherEngine() const
     return m_gdsCodes.contains(isc_already_opened);
 }
 
+bool Error::isUnreachableServer() const
+{
+    return m_gdsCodes.contains(isc_network_error);
+}
+
 } // namespace fb

@@ -29,6 +29,8 @@ public:
     // The database file is held by another program's embedded engine, which
     // keeps it to itself.
     bool isHeldByAnotherEngine() const;
+    // No server answered at the address the path names.
+    bool isUnreachableServer() const;
 
 private:
     QString m_message;
