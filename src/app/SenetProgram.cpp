@@ -5,6 +5,7 @@
 #include "TFrm_Giris.h"
 #include "TerminationRequest.h"
 
+#include "data/AuditSession.h"
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
 #include "data/UserRights.h"
@@ -22,6 +23,9 @@ int SenetProgram::run()
     QObject::connect(&termination, &TerminationRequest::requested, &termination,
                      [] { QCoreApplication::exit(0); });
 
+    // Other desks see this computer's name on every connection, the
+    // registry's before the login too.
+    AuditSession::identifyProcess();
     const DatabaseSettings settings;
     TFrm_DataModule_Firma registry(settings.user(), settings.password());
     TFrm_DataModule companyData(settings.user(), settings.password());

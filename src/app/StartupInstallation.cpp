@@ -1,5 +1,7 @@
 #include "StartupInstallation.h"
 
+#include "data/ServerFolderProbe.h"
+#include "fb/Error.h"
 #include "settings/DatabasePaths.h"
 #include "settings/DatabaseSettings.h"
 #include "settings/ProgramFolder.h"
@@ -18,8 +20,14 @@ bool StartupInstallation::isNeeded() const
 {
     if (m_configuredFolder.isEmpty())
         return true;
-    if (DatabasePaths::isServerAddress(m_configuredFolder))
-        return false;
+    if (DatabasePaths::isServerAddress(m_configuredFolder)) {
+        try {
+            return !ServerFolderProbe::holdsRegistry(m_configuredFolder, m_settings.user(), m_settings.password());
+        } catch (const fb::Error &) {
+            // Not a missing file: the registry's own opening tells the reason.
+            return false;
+        }
+    }
     return !QFileInfo::exists(DatabasePaths::registryDatabase(m_configuredFolder));
 }
 

@@ -7,15 +7,15 @@
 class DatabaseSettings;
 
 // The first start on a machine: "Db_Ayar.ini" names no database folder, or a
-// folder on this computer that holds no registry yet. The login then offers
-// to set up a new installation there.
+// folder, on this computer or on a server, that holds no registry yet. The
+// login then offers to set up a new installation there.
 class StartupInstallation
 {
 public:
     explicit StartupInstallation(const DatabaseSettings &settings);
 
-    // No folder configured, or a local folder without "FIRMA.FDB". A server
-    // address is never judged from here.
+    // No folder configured, or one without "FIRMA.FDB": a server is asked
+    // for its file. Throws SetupError when no server answers at the address.
     bool isNeeded() const;
 
     // The configured folder, or "<program folder>/Veri" when none is set.

@@ -307,7 +307,9 @@ void TFrm_Giris::login()
         case LoginCheck::Result::Accepted:
             break;
         }
-        // Every change from here on is written down in the user's name.
+        // Every change from here on is written down in the user's name, and
+        // every connection opened later names the user to the other desks.
+        AuditSession::identifyProcess(m_user->text());
         AuditSession::identify(m_registry.IBDatabase, m_user->text());
         AuditSession::identify(m_companyData.Database, m_user->text());
         // The check left Tbl_Kullanicilar on the user who logs in.

@@ -20,3 +20,11 @@ void AuditSession::identify(fb::Database &database, const QString &userName)
 {
     database.setSessionContext(context(userName, QSysInfo::machineHostName()));
 }
+
+void AuditSession::identifyProcess(const QString &userName)
+{
+    QMap<QString, QString> values = context(userName, QSysInfo::machineHostName());
+    if (userName.isEmpty())
+        values.remove(u"KULLANICI"_s);
+    fb::Database::setProcessSessionContext(values);
+}

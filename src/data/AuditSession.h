@@ -16,4 +16,9 @@ public:
     // The user at this computer, QSysInfo::machineHostName() as the desk.
     // Throws fb::Error when the connection is open and refuses them.
     static void identify(fb::Database &database, const QString &userName);
+    // Every connection this process makes from now on names this computer,
+    // and the user once one has logged in: another desk that lists who is
+    // connected (a refused restore) can then say who sits where. Without a
+    // user the trail keeps recording the database user.
+    static void identifyProcess(const QString &userName = {});
 };

@@ -1,13 +1,11 @@
 #include "DatabaseRestore.h"
 
 #include "DatabaseSiblings.h"
+#include "OtherDesks.h"
 #include "SetupError.h"
 
-#include "fb/Database.h"
 #include "fb/Error.h"
-#include "fb/Query.h"
 #include "fb/DeskBackup.h"
-#include "fb/Transaction.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,27 +59,7 @@ bool DatabaseRestore::prepare(const QString &backupFile, const std::atomic_bool 
 
 QStringList DatabaseRestore::otherDesks() const
 {
-    fb::Database connection;
-    connection.setParams(m_database);
-    connection.open();
-    fb::Transaction transaction(connection);
-    fb::Query query(transaction);
-    query.setSql(u"SELECT TRIM(MON$USER), TRIM(MON$REMOTE_ADDRESS), TRIM(MON$REMOTE_PROCESS)"
-                 " FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"
-                 " AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"_s);
-    query.exec();
-    QStringList desks;
-    while (query.next()) {
-        QStringList parts = {query.value(0).toString()};
-        for (int column : {1, 2}) {
-            if (!query.value(column).toString().isEmpty())
-                parts << query.value(column).toString();
-        }
-        desks << parts.join(u", "_s);
-    }
-    query.close();
-    transaction.commit();
-    return desks;
+    return OtherDesks::of(m_database);
 }
 
 QStringList DatabaseRestore::otherDesksOrRefusal() const

@@ -33,7 +33,7 @@ public:
     bool prepare(const QString &backupFile, const std::atomic_bool &cancelled,
                  const fb::BackupRun::LineHandler &progress = {});
 
-    // The other connections to the database, one line each ("ALİ, 10.0.0.5").
+    // The other connections to the database, one line each ("ALİ (MASA-3)").
     QStringList otherDesks() const; // throws fb::Error
 
     // Throws SetupError when another desk is connected, another program on

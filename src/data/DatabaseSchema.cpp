@@ -3,11 +3,14 @@
 #include "AuditTrailSchema.h"
 #include "ChangeEventSchema.h"
 #include "RowVersionSchema.h"
+#include "ScratchDatabase.h"
 #include "SqlScript.h"
 
 #include "fb/Database.h"
 
 #include <QFile>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,20 @@ void run(fb::Database &database, const QStringList &statements)
 {
     for (const QString &statement : statements)
         database.executeImmediate(statement);
+}
+
+// A file whose schema broke off half-way would pass for a database of the
+// program, so it goes again; a file that could not be made was never ours.
+void createFile(const fb::ConnectionParams &params, void (*createSchema)(fb::Database &))
+{
+    std::optional<ScratchDatabase> unfinished;
+    fb::Database database;
+    database.setParams(params);
+    database.create();
+    unfinished.emplace(params);
+    createSchema(database);
+    database.close();
+    unfinished->keep();
 }
 
 } // namespace
@@ -55,18 +72,10 @@ void DatabaseSchema::createCompany(fb::Database &database)
 
 void DatabaseSchema::createRegistryFile(const fb::ConnectionParams &params)
 {
-    fb::Database database;
-    database.setParams(params);
-    database.create();
-    createRegistry(database);
-    database.close();
+    createFile(params, &createRegistry);
 }
 
 void DatabaseSchema::createCompanyFile(const fb::ConnectionParams &params)
 {
-    fb::Database database;
-    database.setParams(params);
-    database.create();
-    createCompany(database);
-    database.close();
+    createFile(params, &createCompany);
 }

@@ -19,7 +19,8 @@ public:
     static void createRegistry(fb::Database &database);
     static void createCompany(fb::Database &database);
 
-    // Creates the database file with its schema and leaves it closed.
+    // Creates the database file with its schema and leaves it closed; a
+    // file whose schema failed is dropped again.
     static void createRegistryFile(const fb::ConnectionParams &params);
     static void createCompanyFile(const fb::ConnectionParams &params);
 };

@@ -2,13 +2,11 @@
 
 #include "CompanyDatabaseFile.h"
 #include "DatabaseSchema.h"
-#include "RegistryUser.h"
+#include "InstallationRegistry.h"
+#include "ServerInstallation.h"
 #include "SetupError.h"
 
-#include "fb/Database.h"
 #include "fb/Error.h"
-#include "fb/Query.h"
-#include "fb/Transaction.h"
 #include "settings/DatabasePaths.h"
 
 #include <QDir>
@@ -33,8 +31,6 @@ bool prepareFolder(const QString &folder)
 {
     if (folder.isEmpty())
         throw SetupError(u"Veri tabanı klasörü belirtilmedi."_s);
-    if (DatabasePaths::isServerAddress(folder))
-        throw SetupError(u"Kurulum yalnızca bu bilgisayardaki bir klasöre yapılabilir: %1"_s.arg(folder));
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         throw SetupError(u"'%1' bir dosya; kurulum için boş ya da olmayan bir klasör gerekir."_s.arg(folder));
@@ -78,6 +74,8 @@ InstallationResult Installation::create(const QString &folder, const Installatio
                                         const QDateTime &now) const
 {
     checkAccount(account);
+    if (DatabasePaths::isServerAddress(folder))
+        return ServerInstallation(m_user, m_password).create(folder, account, now);
     const bool folderCreated = prepareFolder(folder);
     InstallationResult result;
     result.registryDatabase = DatabasePaths::registryDatabase(folder);
@@ -109,21 +107,7 @@ void Installation::createRegistry(const QString &path, const InstallationAccount
                                   const QString &dataYol) const
 {
     try {
-        fb::Database database;
-        database.setParams({path, m_user, m_password});
-        database.create();
-        DatabaseSchema::createRegistry(database);
-        fb::Transaction transaction(database);
-        // The first user administers the installation: nobody else could.
-        RegistryUser::save(transaction, account.userName, account.password, UserRights::all());
-        fb::Query insert(transaction);
-        insert.setSql(u"INSERT INTO FIRMA_TANIM (ID, FIRMA_KODU, DATA_YOL)"
-                      " VALUES (NEXT VALUE FOR GEN_FIRMA_TANIM_ID, :FIRMA_KODU, :DATA_YOL)"_s);
-        insert.setParam(u"FIRMA_KODU"_s, account.companyCode);
-        insert.setParam(u"DATA_YOL"_s, dataYol);
-        insert.exec();
-        transaction.commit();
-        database.close();
+        InstallationRegistry::create({path, m_user, m_password}, account, dataYol);
     } catch (const fb::Error &error) {
         throw SetupError(u"Firma ve kullanıcı veri tabanı oluşturulamadı (%1): %2"_s.arg(path, error.message()));
     }

@@ -23,6 +23,8 @@ struct InstallationResult
 // and one user who can log in, an administrator holding every right. The
 // folder must not exist or must be empty; nothing that exists is
 // overwritten, and a set-up that fails half-way removes what it had created.
+// A folder on a server ("host:/path") is set up through the server
+// (ServerInstallation).
 class Installation
 {
 public:

@@ -47,6 +47,12 @@ QByteArray buildDpb(const ConnectionParams &params, bool forCreate)
     return dpb;
 }
 
+QMap<QString, QString> &processSessionContext()
+{
+    static QMap<QString, QString> values;
+    return values;
+}
+
 } // namespace
 
 Database::Database(QObject *parent)
@@ -80,6 +86,11 @@ void Database::setSessionContext(const QMap<QString, QString> &values)
     m_sessionContext = values;
     if (m_attachment)
         applySessionContext();
+}
+
+void Database::setProcessSessionContext(const QMap<QString, QString> &values)
+{
+    processSessionContext() = values;
 }
 
 void Database::open()
@@ -119,10 +130,12 @@ void Database::attach(bool creating)
 
 void Database::applySessionContext()
 {
-    if (m_sessionContext.isEmpty())
+    QMap<QString, QString> values = processSessionContext();
+    values.insert(m_sessionContext);
+    if (values.isEmpty())
         return;
     Transaction transaction(*this);
-    for (auto it = m_sessionContext.cbegin(); it != m_sessionContext.cend(); ++it) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
         Query::scalar(transaction,
                       QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', CAST(:NAME AS VARCHAR(80)), "
                                      "CAST(:CONTEXT_VALUE AS VARCHAR(255))) FROM RDB$DATABASE"),

@@ -42,6 +42,10 @@ public:
     // Throws Error when applying them to the open attachment fails.
     void setSessionContext(const QMap<QString, QString> &values);
     const QMap<QString, QString> &sessionContext() const { return m_sessionContext; }
+    // Values every attachment of this process sets on connecting, before its
+    // own, which win over them: who works at this desk, for every
+    // connection the process makes. Applies to attachments made afterwards.
+    static void setProcessSessionContext(const QMap<QString, QString> &values);
 
     void open();  // throws Error; no-op when open
     // Commits open transactions; no-op when closed. On a lost connection it

@@ -65,4 +65,9 @@ Error Error::connectionLost()
     return Error(QStringLiteral("Sunucu bağlantısı yok."), 0, {isc_network_error});
 }
 
+bool Error::isUnreachableServer() const
+{
+    return m_gdsCodes.contains(isc_network_error);
+}
+
 } // namespace fb

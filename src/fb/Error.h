@@ -43,6 +43,8 @@ public:
     // Raised instead of a call when the connection is already known to be
     // lost, so the caller meets the same kind of failure as the first one.
     static Error connectionLost();
+    // No server answered at the address the path names.
+    bool isUnreachableServer() const;
 
 private:
     QString m_message;

@@ -38,7 +38,6 @@ void TestStartup::installationIsNeeded_data()
     QTest::newRow("named, absent") << u"Yok"_s << false << true;
     QTest::newRow("named, empty") << u"Bos"_s << false << true;
     QTest::newRow("named, with registry") << u"Var"_s << true << false;
-    QTest::newRow("server address") << u"sunucu:/veri"_s << false << false;
 }
 
 void TestStartup::installationIsNeeded()
@@ -50,9 +49,7 @@ void TestStartup::installationIsNeeded()
     ProgramFolderFixture program;
     QTemporaryDir dir;
     QString configured;
-    if (folder.contains(u':'))
-        configured = folder;
-    else if (folder != u"-"_s)
+    if (folder != u"-"_s)
         configured = dir.filePath(folder);
     if (folder == u"Bos"_s || registryThere)
         QVERIFY(QDir().mkpath(configured));

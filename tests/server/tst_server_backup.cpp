@@ -3,6 +3,7 @@
 // names its files relative to it, so a file the server wrote or read on its
 // own disk, where the server's working folder lies elsewhere, is told apart.
 
+#include "data/AuditSession.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseKind.h"
 #include "data/DatabaseRestore.h"
@@ -39,7 +40,9 @@ private slots:
     void restoreOnTheServerKeepsTheReplacedDatabase();
     void refusedBackupChangesNothingOnTheServer_data();
     void refusedBackupChangesNothingOnTheServer();
-    void otherDesksAreReported();
+    void otherDesksAreNamedByUserAndComputer_data();
+    void otherDesksAreNamedByUserAndComputer();
+    void refusedRestoreNamesTheOtherDesk();
     void cancelledBackupLeavesNothing_data();
     void cancelledBackupLeavesNothing();
     void refusedOrFailedBackupKeepsTheDeskFile_data();
@@ -217,17 +220,59 @@ void tst_server_backup::refusedBackupChangesNothingOnTheServer()
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), before);
 }
 
-// Another desk connected through the server is named with its address, so
-// that nobody is cut off without being told.
-void tst_server_backup::otherDesksAreReported()
+void tst_server_backup::otherDesksAreNamedByUserAndComputer_data()
 {
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("desk");
+    QTest::addColumn<QString>("named"); // how the line begins
+    QTest::newRow("logged in") << u"ALİ"_s << u"MASA-3"_s << u"ALİ (MASA-3)"_s;
+    QTest::newRow("before the login") << QString() << u"MASA-3"_s << m_user + u" (MASA-3)"_s;
+    // isql and other tools name nothing: the server's view of them has to do.
+    QTest::newRow("another tool") << QString() << QString() << m_user + u" (127.0.0.1"_s;
+}
+
+// Another desk connected through the server is named as its people know it,
+// so that nobody is cut off without being told who.
+void tst_server_backup::otherDesksAreNamedByUserAndComputer()
+{
+    QFETCH(QString, userName);
+    QFETCH(QString, desk);
+    QFETCH(QString, named);
     fb::Database otherDesk;
     otherDesk.setParams(served(m_installation.companyDatabase));
+    QMap<QString, QString> context = AuditSession::context(userName, desk);
+    if (userName.isEmpty())
+        context.remove(u"KULLANICI"_s);
+    otherDesk.setSessionContext(context);
     otherDesk.open();
     DatabaseRestore restore(served(m_installation.companyDatabase), DatabaseKind::Company);
     const QStringList desks = restore.otherDesks();
     QCOMPARE(desks.size(), 1);
-    QVERIFY2(desks.constFirst().contains(u"127.0.0.1"_s), qPrintable(desks.constFirst()));
+    QVERIFY2(desks.constFirst().startsWith(named), qPrintable(desks.constFirst()));
+    QVERIFY2(desks.constFirst().endsWith(u')'), qPrintable(desks.constFirst()));
+}
+
+void tst_server_backup::refusedRestoreNamesTheOtherDesk()
+{
+    const QString company = companyCopy(u"2026_11_45_00.Fdb"_s);
+    QVERIFY(!company.isEmpty());
+    const std::atomic_bool notCancelled = false;
+    QVERIFY(DatabaseBackup(served(company)).run(u"masa.fbk"_s, notCancelled));
+    fb::Database otherDesk;
+    otherDesk.setParams(served(company));
+    otherDesk.setSessionContext(AuditSession::context(u"ZEYNEP"_s, u"KASA-BİLGİSAYARI"_s));
+    otherDesk.open();
+    const qint64 before = debtors(company);
+    DatabaseRestore restore(served(company), DatabaseKind::Company);
+    QVERIFY(restore.prepare(u"masa.fbk"_s, notCancelled));
+    try {
+        restore.putInPlace();
+        QFAIL("the restore went ahead with another desk connected");
+    } catch (const SetupError &error) {
+        QVERIFY2(error.message().contains(u"programdan çıkmaları gerekir:\nZEYNEP (KASA-BİLGİSAYARI)"_s),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(debtors(company), before);
 }
 
 void tst_server_backup::cancelledBackupLeavesNothing_data()

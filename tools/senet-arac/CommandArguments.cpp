@@ -2,6 +2,10 @@
 
 #include "UsageError.h"
 
+#include "settings/DatabasePaths.h"
+
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 CommandArguments::CommandArguments(const QStringList &arguments, const QStringList &optionNames)
@@ -28,6 +32,14 @@ QStringList CommandArguments::positional(int count, const QString &what) const
     if (m_positional.size() != count)
         throw UsageError(u"Beklenen: %1."_s.arg(what));
     return m_positional;
+}
+
+QString CommandArguments::folder() const
+{
+    const QString written = positional(1, u"tek bir KLASOR"_s).constFirst();
+    if (DatabasePaths::isServerAddress(written))
+        return written;
+    return QFileInfo(written).absoluteFilePath();
 }
 
 QString CommandArguments::text(const QString &option) const

@@ -12,6 +12,9 @@ public:
 
     // Exactly `count` positional values, else UsageError naming `what`.
     QStringList positional(int count, const QString &what) const;
+    // The one positional KLASOR: a folder on this computer as an absolute
+    // path, a server's folder ("host:/path") as written.
+    QString folder() const;
 
     bool has(const QString &option) const { return m_options.contains(option); }
     QString text(const QString &option) const;                  // required

@@ -15,7 +15,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -45,7 +44,7 @@ bool DailyReportPrintCommand::isRequested(const QStringList &arguments)
 void DailyReportPrintCommand::run(const QStringList &arguments)
 {
     const CommandArguments parsed(arguments, {u"firma"_s, u"komut"_s, u"baslangic"_s, u"bitis"_s, u"pdf"_s});
-    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
+    const QString folder = parsed.folder();
     const QString companyCode = parsed.text(u"firma"_s);
     const QDate start = dayOf(parsed, u"baslangic"_s);
     const QDate end = dayOf(parsed, u"bitis"_s);

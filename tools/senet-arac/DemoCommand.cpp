@@ -8,6 +8,7 @@
 #include "data/PasswordGenerator.h"
 #include "data/SampleData.h"
 #include "data/SetupError.h"
+#include "settings/DatabasePaths.h"
 #include "settings/DatabaseSettings.h"
 #include "settings/RememberedLogin.h"
 
@@ -35,8 +36,10 @@ SampleDataSize demoSize()
 void DemoCommand::run(const QStringList &arguments)
 {
     const CommandArguments parsed(arguments, {});
-    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
-    if (QFileInfo::exists(folder))
+    const QString folder = parsed.folder();
+    // A server's folder is not to be seen from here: its set-up refuses one
+    // that holds an installation.
+    if (!DatabasePaths::isServerAddress(folder) && QFileInfo::exists(folder))
         throw SetupError(u"'%1' zaten var; tanıtım kurulumu yalnızca yeni bir klasöre yapılır."_s.arg(folder));
 
     InstallationAccount account;

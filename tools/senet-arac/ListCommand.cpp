@@ -83,7 +83,7 @@ void ListCommand::run(const QStringList &arguments)
     const bool paid = rest.removeAll(u"--odenen"_s) > 0;
     const bool unpaid = rest.removeAll(u"--odenmeyen"_s) > 0;
     const CommandArguments parsed(rest, {u"firma"_s, u"liste"_s, u"donem"_s, u"cikti"_s});
-    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
+    const QString folder = parsed.folder();
     const QString companyCode = parsed.text(u"firma"_s);
     const QString list = parsed.text(u"liste"_s);
     const QString output = parsed.text(u"cikti"_s);

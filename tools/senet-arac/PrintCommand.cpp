@@ -20,7 +20,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
 
@@ -81,7 +80,7 @@ void PrintCommand::run(const QStringList &arguments)
         return;
     }
     const CommandArguments parsed(arguments, {u"firma"_s, u"borclu"_s, u"komut"_s, u"pdf"_s});
-    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
+    const QString folder = parsed.folder();
     const QString companyCode = parsed.text(u"firma"_s);
     const QString caption = parsed.text(u"komut"_s);
     const QString pdfFile = parsed.text(u"pdf"_s);

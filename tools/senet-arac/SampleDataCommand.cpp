@@ -10,7 +10,6 @@
 #include "fb/Database.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +18,7 @@ void SampleDataCommand::run(const QStringList &arguments)
 {
     const CommandArguments parsed(arguments, {u"firma"_s, u"borclu"_s, u"senet"_s, u"tahsilat"_s,
                                               u"tohum"_s});
-    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
+    const QString folder = parsed.folder();
     const QString companyCode = parsed.text(u"firma"_s);
     SampleDataSize size;
     size.debtors = parsed.count(u"borclu"_s);

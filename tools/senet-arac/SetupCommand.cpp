@@ -7,7 +7,6 @@
 #include "data/Installation.h"
 #include "settings/DatabaseSettings.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +14,7 @@ using namespace Qt::StringLiterals;
 void SetupCommand::run(const QStringList &arguments)
 {
     const CommandArguments parsed(arguments, {u"firma"_s, u"kullanici"_s});
-    const QString folder = QFileInfo(parsed.positional(1, u"tek bir KLASOR"_s).first()).absoluteFilePath();
+    const QString folder = parsed.folder();
     InstallationAccount account;
     account.companyCode = parsed.text(u"firma"_s);
     account.userName = parsed.text(u"kullanici"_s);

@@ -11,6 +11,8 @@
 #include "TemplateCheckCommand.h"
 #include "UserCommand.h"
 
+#include "data/AuditSession.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
         application = std::make_unique<QGuiApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
+    // Whoever lists a database's connections sees this computer among them.
+    AuditSession::identifyProcess();
     const QStringList arguments = application->arguments().mid(1);
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
