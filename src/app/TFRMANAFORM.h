@@ -13,6 +13,7 @@ class BackupCommand;
 class BackupSubjects;
 class CollectionCommands;
 class CommandMap;
+class DeskRefresh;
 class DueNotesTab;
 class MainWindowDebtorList;
 class MainWindowDebtorPanel;
@@ -72,6 +73,7 @@ public:
 
     CommandMap *commands() const { return m_commands; }
     RegisterEditCycle *editCycle() const { return m_cycle; }
+    DeskRefresh *deskRefresh() const { return m_deskRefresh; }
     MainWindowDebtorPanel *debtorPanel() const { return m_debtorPanel; }
     MainWindowNotesPage *notesPage() const { return m_notesPage; }
     MainWindowDebtorList *debtorList() const { return m_debtorList; }
@@ -102,6 +104,7 @@ private:
     QTabWidget *createLowerTabs();
     void connectCommands();
     void connectEditCycle();
+    void connectDeskRefresh();
     void placeOverWorkArea();
     void visitLowerTab(int index);
     void makeDebtorCurrent(const QVariant &debtorId);
@@ -117,6 +120,7 @@ private:
     RegisterEditCycle *m_cycle;
     NoteCommands *m_noteCommands;
     CollectionCommands *m_collectionCommands;
+    DeskRefresh *m_deskRefresh;
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
     std::unique_ptr<ReportMenu> m_reportMenu;
     std::unique_ptr<ReportWindowsMenu> m_reportWindowsMenu;
