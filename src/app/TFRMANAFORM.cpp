@@ -24,6 +24,7 @@
 #include "admin/TFrm_Kullanici.h"
 #include "admin/TFrm_Kullanim.h"
 #include "admin/TFrm_Tanimlar.h"
+#include "data/DeskRefresh.h"
 #include "data/SessionRights.h"
 #include "data/TFrm_DataModule.h"
 #include "fb/Error.h"
@@ -78,6 +79,7 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     , m_cycle(new RegisterEditCycle(data, this, this))
     , m_noteCommands(new NoteCommands(data, *m_cycle, this, this))
     , m_collectionCommands(new CollectionCommands(data, *m_cycle, this, this))
+    , m_deskRefresh(new DeskRefresh(data, this))
 {
     RegionalFormat::applyToProgram();
     setWindowTitle(caption);
@@ -92,6 +94,7 @@ TFRMANAFORM::TFRMANAFORM(TFrm_DataModule &data, QWidget *parent)
     MainWindowTabLook::apply(m_lowerTabs);
     connectCommands();
     connectEditCycle();
+    connectDeskRefresh();
     // The windows that follow the login are chosen as the flags stood now.
     const StartupFlags flags;
     m_startupFlagTexts = {flags.text(StartupFlags::Window::DueNotes), flags.text(StartupFlags::Window::FirstUse)};
@@ -345,6 +348,14 @@ void TFRMANAFORM::connectEditCycle()
     });
 }
 
+void TFRMANAFORM::connectDeskRefresh()
+{
+    m_commands->connectCommand(u"Yenile"_s, [this] { m_deskRefresh->refreshNow(); });
+    connect(m_deskRefresh, &DeskRefresh::failed, this, [this](const QString &message) {
+        MessageService::show(this, message, QGuiApplication::applicationDisplayName(), QMessageBox::Critical);
+    });
+}
+
 void TFRMANAFORM::placeOverWorkArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -360,6 +371,8 @@ void TFRMANAFORM::openRegister()
     m_debtorPanel->loadSpecialCodes();
     try {
         m_data.openMainWindowDatasets();
+        // What the other desks commit from now on shows here by itself.
+        m_deskRefresh->startListening();
     } catch (const fb::Error &error) {
         MessageService::show(this, error.message(), QGuiApplication::applicationDisplayName(),
                              QMessageBox::Critical);

@@ -14,6 +14,7 @@ class BackupSubjects;
 class CollectionCommands;
 class CommandMap;
 class ConnectionRecovery;
+class DeskRefresh;
 class DueNotesTab;
 class MainWindowDebtorList;
 class MainWindowDebtorPanel;
@@ -73,6 +74,7 @@ public:
 
     CommandMap *commands() const { return m_commands; }
     RegisterEditCycle *editCycle() const { return m_cycle; }
+    DeskRefresh *deskRefresh() const { return m_deskRefresh; }
     MainWindowDebtorPanel *debtorPanel() const { return m_debtorPanel; }
     MainWindowNotesPage *notesPage() const { return m_notesPage; }
     MainWindowDebtorList *debtorList() const { return m_debtorList; }
@@ -103,6 +105,7 @@ private:
     QTabWidget *createLowerTabs();
     void connectCommands();
     void connectEditCycle();
+    void connectDeskRefresh();
     void placeOverWorkArea();
     void visitLowerTab(int index);
     void makeDebtorCurrent(const QVariant &debtorId);
@@ -119,6 +122,7 @@ private:
     NoteCommands *m_noteCommands;
     CollectionCommands *m_collectionCommands;
     ConnectionRecovery *m_recovery = nullptr;
+    DeskRefresh *m_deskRefresh;
     std::unique_ptr<NotePrintMenu> m_notePrintMenu;
     std::unique_ptr<ReportMenu> m_reportMenu;
     std::unique_ptr<ReportWindowsMenu> m_reportWindowsMenu;

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QWaitCondition>
 #include <QtEndian>
 
 #include <atomic>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr char EventBlockVersion = 1; // EPB_version1
 constexpr int MaxNameLength = 255;    // one length byte per name
+// How long listen() waits for the engine's first answer; a slower one is
+// taken in when it arrives.
+constexpr int FirstAnswerWaitMs = 5000;
 
 // The event parameter block: the version, then per name its length, its
 // bytes and the count it was last seen at, little-endian.
@@ -73,6 +77,18 @@ public:
         m_listener = nullptr;
     }
 
+    // The engine's first answer, taken in on the listener's thread. False
+    // when it did not come in time: it then arrives as a delivery.
+    bool waitForFirstAnswer(QByteArray *buffer)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_firstAnswer.isNull())
+            m_arrived.wait(&m_mutex, QDeadlineTimer(FirstAnswerWaitMs));
+        m_awaitingFirst = false;
+        *buffer = m_firstAnswer;
+        return !buffer->isNull();
+    }
+
     void eventCallbackFunction(unsigned length, const ISC_UCHAR *events) override
     {
         // A cancelled listening or a lost connection calls back with nothing.
@@ -80,6 +96,12 @@ public:
             return;
         const QByteArray buffer(reinterpret_cast<const char *>(events), qsizetype(length));
         const QMutexLocker lock(&m_mutex);
+        if (m_awaitingFirst) {
+            m_firstAnswer = buffer;
+            m_awaitingFirst = false;
+            m_arrived.wakeAll();
+            return;
+        }
         if (!m_listener)
             return;
         EventListener *listener = m_listener;
@@ -102,6 +124,9 @@ public:
 
 private:
     QMutex m_mutex;
+    QWaitCondition m_arrived;
+    bool m_awaitingFirst = true;
+    QByteArray m_firstAnswer;
     EventListener *m_listener;
     const quint64 m_generation;
     std::atomic<int> m_references{1};
@@ -143,8 +168,17 @@ void EventListener::queue()
     m_callback = new Callback(this, ++m_generation);
     m_baseline = true;
     // The counts start from nothing: the engine answers at once with the
-    // counts as they stand, which the baseline delivery takes in.
+    // counts as they stand. Waiting for that answer here means that every
+    // post committed after listen() returns is reported.
     m_buffer = eventBlock(m_names);
+    requestDelivery();
+    QByteArray firstAnswer;
+    if (!m_callback->waitForFirstAnswer(&firstAnswer))
+        return;
+    m_events->release();
+    m_events = nullptr;
+    takeCounts(firstAnswer);
+    m_baseline = false;
     requestDelivery();
 }
 

@@ -17,8 +17,9 @@ class Database;
 //
 // The engine calls back on a thread of its own; the delivery is handed to
 // the thread this object lives in and reported there by posted(), after
-// which the listener asks for the next one. The first delivery after
-// listen() only tells the counts as they stand and is not reported.
+// which the listener asks for the next one. The engine's first answer after
+// listen() only tells the counts as they stand: listen() waits for it, so
+// what is committed after it returns is reported, and it is not reported.
 //
 // The listening stops when the connection closes (aboutToClose) and starts
 // again with the same names when the connection comes back (reconnected);

@@ -122,6 +122,7 @@ private slots:
     void missingTrainingVideoIsReported();
     void unplacedCommandsAreInNoMenu();
     void everyGridCaptionIsWholeAt1366x768();
+    void yenileReadsAgainKeepingTheCurrentDebtor();
 };
 
 void TestMainWindow::captionAndTabs()
@@ -163,7 +164,8 @@ void TestMainWindow::onlyBuiltCommandsAreEnabled()
                             u"Senet Ödendi"_s, u"Ödendi"_s, u"Senet Ödenmedi"_s, u"Ödenmedi"_s,
                             u"Tahsilat Ekle"_s, u"Tahsilat Değiştir"_s, u"Tahsilat Sil"_s, u"Senet Ayarları"_s,
                             u"Ortalama Vade Hesapla"_s, u"Uyarılar"_s,
-                            u"Genel Tanımlar"_s, u"İlk Kullanım Bilgisi"_s, u"Tavus Yazılım  Hakkında"_s};
+                            u"Genel Tanımlar"_s, u"İlk Kullanım Bilgisi"_s, u"Tavus Yazılım  Hakkında"_s,
+                            u"Yenile"_s};
     expected.sort();
     QCOMPARE(enabled, expected);
 }
@@ -585,6 +587,29 @@ void TestMainWindow::everyGridCaptionIsWholeAt1366x768()
     const QString folder = qEnvironmentVariable("SENET_UI_SCREENSHOTS");
     if (!folder.isEmpty())
         QVERIFY(fixture.window->grab().save(folder + u"/mainwindow-1366x768.png"_s));
+}
+
+void TestMainWindow::yenileReadsAgainKeepingTheCurrentDebtor()
+{
+    MainWindowFixture fixture;
+    fixture.show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    fb::Dataset &debtors = fixture.data().Tbl_Senet_Borclu;
+    QVERIFY(debtors.locate(u"BORCLU"_s, u"AYŞE DEMİR"_s));
+    // Another desk's work, committed through a connection of its own. No
+    // event is let in before the key: only the command reads it.
+    fixture.company.execCommitted(
+        u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID, 'BARIŞ EROL')"_s);
+    fixture.company.execCommitted(
+        u"INSERT INTO SENET_TUTAR (ID, SENET_BORCLU_ID, TAKIP_NO, VADE_TARIHI, TUTAR, ODENDI) VALUES "
+        "(NEXT VALUE FOR GEN_SENET_TUTAR_ID, 2, 'A004', '2024-06-01', 300.00, 0)"_s);
+    QCOMPARE(fixture.shownDebtorNames(), (QStringList{u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s, u"CAN ÖZ"_s}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    QCOMPARE(fixture.shownDebtorNames(),
+             (QStringList{u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s, u"BARIŞ EROL"_s, u"CAN ÖZ"_s}));
+    QCOMPARE(debtors.text(u"BORCLU"_s), u"AYŞE DEMİR"_s);
+    QCOMPARE(fixture.data().Tbl_Senet_Tutar.recordCount(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)
