@@ -113,7 +113,7 @@ void tst_server_arac::setUpOnAServerFolderLetsTheProgramIn()
     QFETCH(QString, company);
     QFETCH(QString, user);
     QFETCH(int, debtors);
-    const QString folder = serverFolder(command);
+    const QString folder = serverFolder(u"sunucuda_"_s + command);
     QString password = u"s3cret şifre"_s;
     if (command == u"demo"_s) {
         const Outcome demo = m_tool.run({command, folder});
@@ -131,7 +131,7 @@ void tst_server_arac::setUpOnAServerFolderLetsTheProgramIn()
         QVERIFY2(filled.exitCode == 0, qPrintable(filled.err));
     }
     for (const QString &made : {u"FIRMA.FDB"_s, u"Bos_Data/DATA.FDB"_s})
-        QVERIFY2(QFile::exists(m_tool.path(command + u'/' + made)), qPrintable(made));
+        QVERIFY2(QFile::exists(m_tool.path(u"sunucuda_"_s + command + u'/' + made)), qPrintable(made));
 
     TFrm_DataModule_Firma registry(qEnvironmentVariable("SENET_TEST_SERVER_USER"),
                                    qEnvironmentVariable("SENET_TEST_SERVER_PASSWORD"));

@@ -100,7 +100,7 @@ std::optional<InstallationAccount> tst_server_login::fillInstallationDialog(QWid
     FirstInstallationDialog dialog(folder, parent);
     dialog.show();
     QTest::keyClicks(dialog.findChild<QLineEdit *>(u"company"_s), u"SUNUCU"_s);
-    QTest::keyClicks(dialog.findChild<QLineEdit *>(u"user"_s), u"AYŞE"_s);
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(u"user"_s), u"ZEYNEP"_s);
     QTest::keyClicks(dialog.findChild<QLineEdit *>(u"password"_s), u"parola1"_s);
     QTest::keyClicks(dialog.findChild<QLineEdit *>(u"repeat"_s), u"parola1"_s);
     dialog.findChild<QPushButton *>(u"ok"_s)->click();
