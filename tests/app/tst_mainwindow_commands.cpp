@@ -33,7 +33,7 @@ private slots:
     void menuItems();
     void shortcuts_data();
     void shortcuts();
-    void onlyTheEditAndExitCommandsHaveShortcuts();
+    void onlyTheEditExitAndRefreshCommandsHaveShortcuts();
     void commandInSeveralMenusIsOneAction();
     void commandIsDisabledUntilConnected();
     void contextMenus_data();
@@ -122,6 +122,7 @@ void TestCommandMap::shortcuts_data()
     QTest::newRow("Kaydet") << u"Kaydet"_s << QKeySequence(Qt::Key_F2);
     QTest::newRow("Vazgeç") << u"Vazgeç"_s << QKeySequence(Qt::Key_F3);
     QTest::newRow("Programdan Çıkış") << u"Programdan Çıkış"_s << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Yenile") << u"Yenile"_s << QKeySequence(Qt::Key_F9);
 }
 
 void TestCommandMap::shortcuts()
@@ -132,13 +133,13 @@ void TestCommandMap::shortcuts()
     QCOMPARE(commands.action(caption)->shortcut(), key);
 }
 
-void TestCommandMap::onlyTheEditAndExitCommandsHaveShortcuts()
+void TestCommandMap::onlyTheEditExitAndRefreshCommandsHaveShortcuts()
 {
     CommandMap commands;
     int withShortcut = 0;
     for (const QAction *command : commands.actions())
         withShortcut += command->shortcut().isEmpty() ? 0 : 1;
-    QCOMPARE(withShortcut, 6);
+    QCOMPARE(withShortcut, 7);
 }
 
 void TestCommandMap::commandInSeveralMenusIsOneAction()

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTest>
 
 #include <memory>
@@ -84,7 +85,8 @@ struct Desk
     QAction *command(const QString &caption) const { return window->commands()->action(caption); }
     void press(Qt::Key key) const { QTest::keyClick(QApplication::focusWidget(), key); }
 
-    // "Kayıt Ekle" with a name typed into the debtor panel's editor.
+    // "Kayıt Ekle" with a name typed into the debtor panel's editor (the
+    // test's keyboard types ASCII only).
     void addDebtorTyping(const QString &name) const
     {
         press(Qt::Key_F5);
@@ -171,7 +173,7 @@ void tst_server_reconnect::typedDebtorOutlivesTheServer_data()
 void tst_server_reconnect::typedDebtorOutlivesTheServer()
 {
     QFETCH(bool, byCommand);
-    const QString name = byCommand ? u"KOMUTLA BAĞLANAN"_s : u"KENDİ BAĞLANAN"_s;
+    const QString name = byCommand ? u"KOMUTLA BAGLANAN"_s : u"KENDI BAGLANAN"_s;
     Desk desk(m_companyFile);
     QVERIFY(QTest::qWaitForWindowActive(desk.window.get()));
     QVERIFY(!desk.command(u"Yeniden Bağlan"_s)->isEnabled());
@@ -217,7 +219,7 @@ void tst_server_reconnect::typedDebtorOutlivesTheServer()
 
 void tst_server_reconnect::postedDebtorNeverCommittedIsReportedLost()
 {
-    const QString name = u"KAYDEDİLMEYEN"_s;
+    const QString name = u"KAYDEDILMEYEN"_s;
     Desk desk(m_companyFile);
     QVERIFY(QTest::qWaitForWindowActive(desk.window.get()));
     const int committedDebtors = desk.data.Tbl_Senet_Borclu.recordCount();
@@ -249,8 +251,8 @@ void tst_server_reconnect::postedDebtorNeverCommittedIsReportedLost()
 
 void tst_server_reconnect::exitEndsWithTheServerGone_data()
 {
-    QTest::addColumn<bool>("closeBox"); // or "Programdan Çıkış" through Esc
-    QTest::newRow("Esc") << false;
+    QTest::addColumn<bool>("closeBox"); // or the toolbar's "Programdan Çıkış"
+    QTest::newRow("Programdan Çıkış") << false;
     QTest::newRow("close box") << true;
 }
 
@@ -259,7 +261,7 @@ void tst_server_reconnect::exitEndsWithTheServerGone()
     QFETCH(bool, closeBox);
     Desk desk(m_companyFile);
     QVERIFY(QTest::qWaitForWindowActive(desk.window.get()));
-    desk.addDebtorTyping(u"ÇIKIŞTA KALAN"_s);
+    desk.addDebtorTyping(u"CIKISTA KALAN"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(desk.window->editCycle()->Kayit_Degisti(), 1);
 
@@ -268,8 +270,8 @@ void tst_server_reconnect::exitEndsWithTheServerGone()
     if (closeBox)
         desk.window->close();
     else
-        QTest::keyClick(desk.window->focusWidget() ? desk.window->focusWidget() : desk.window.get(),
-                        Qt::Key_Escape);
+        QTest::mouseClick(desk.window->findChild<QToolBar *>()->widgetForAction(desk.command(u"Programdan Çıkış"_s)),
+                          Qt::LeftButton);
 
     QVERIFY(!desk.window->isVisible());
     QVERIFY(!desk.data.Database.isOpen());
