@@ -74,6 +74,7 @@ struct DeskFigures
     int conflictsMet = 0;
     int conflictsShown = 0;
     int proposalsTaken = 0;
+    QString firstShown; // the text the first of them would show
     QString failure;
 };
 
@@ -98,8 +99,10 @@ void runDesk(const QString &companyFile, const QString &user, const QString &pas
                     writer.postNote(1, today.addDays(note % 700), 10000 + note);
                     desk.Transaction.commitRetaining();
                 }));
-            } catch (const fb::Error &) {
-                ++figures.conflictsShown; // the window would show it and stay open
+            } catch (const fb::Error &error) {
+                // The window would show it and stay open.
+                if (figures.conflictsShown++ == 0)
+                    figures.firstShown = error.message();
                 continue;
             }
             if (!writer.notice().isEmpty())
@@ -179,6 +182,8 @@ int main(int argc, char *argv[])
         met += desk.conflictsMet;
         shown += desk.conflictsShown;
         taken += desk.proposalsTaken;
+        if (!desk.firstShown.isEmpty())
+            QTextStream(stderr) << "shown to the user: " << desk.firstShown << '\n';
     }
 
     TFrm_DataModule reader(user, password);

@@ -22,8 +22,9 @@ const QString initialCounter = u"000000"_s;
 // milliseconds. Knocking again after a short wait of chance length, rather
 // than after waits that grow, keeps a desk that has already waited from
 // losing the row again and again to desks that have just come; the time
-// allowed covers a busy moment of several desks saving at once.
-constexpr int lockPatienceMs = 1500;
+// allowed covers a busy moment of several desks saving at once on a busy
+// server.
+constexpr int lockPatienceMs = 3000;
 constexpr int shortestWaitMs = 2;
 constexpr int longestWaitMs = 20;
 

@@ -61,6 +61,7 @@ void NoteCommands::senetKopyala()
         notes.insert();
         for (qsizetype i = 0; i < copiedColumns.size(); ++i)
             notes.setValue(copiedColumns[i], original[i]);
+        notes.setValue(u"TAKIP_NO"_s, QVariant());
         notes.setValue(u"NOTLAR"_s, QVariant());
     });
 }

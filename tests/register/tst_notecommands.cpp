@@ -236,16 +236,20 @@ void TestNoteCommands::copyOfPaidNote()
     notes.post();
     const qint64 originalId = notes.integer(u"ID"_s);
 
-    Driver driver([](TFrm_Senet_Ekle &window) {
+    QString shown;
+    Driver driver([&shown](TFrm_Senet_Ekle &window) {
         QCOMPARE(window.Yeni_Senet(), 1);
+        shown = EntryTyping::lineOf(window, u"TAKIP_NO"_s)->text();
         window.kapat();
     });
     fixture.commands.senetKopyala();
     QVERIFY(driver.opened);
 
+    QCOMPARE(shown, u"000001"_s);
     QCOMPARE(notes.recordCount(), 3);
-    QVERIFY(notes.locate(u"TAKIP_NO"_s, u"000001"_s));
+    fixture.moveToNewestNote();
     QVERIFY(notes.integer(u"ID"_s) != originalId);
+    QVERIFY(notes.isNull(u"TAKIP_NO"_s)); // the proposal was never drawn
     QCOMPARE(notes.integer(u"ODENDI"_s), 1);
     QVERIFY(notes.text(u"NOTLAR"_s).isEmpty());
     QCOMPARE(notes.text(u"SENET_NO"_s), u"S-9"_s);
