@@ -2,6 +2,7 @@
 #include "data/DatabaseSchema.h"
 #include "data/TFrm_DataModule.h"
 
+#include "fb/ConcurrentChange.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -527,8 +528,16 @@ void TestDataModule::lockConflictFailsAtOnceKeepingEdit()
     QCOMPARE(debtors.state(), fb::Dataset::State::Edit);
     QCOMPARE(debtors.text(u"KEFIL"_s), u"İKİNCİ"_s);
 
-    // Once the holder has saved, the same edit goes through.
+    // Once the holder has saved, the same edit meets the saved change and
+    // keeps what was typed; read again, the row takes the edit.
     first.Transaction.commitRetaining();
+    QVERIFY_THROWS_EXCEPTION(fb::ConcurrentChange, debtors.post());
+    QCOMPARE(debtors.text(u"KEFIL"_s), u"İKİNCİ"_s);
+    debtors.cancel();
+    QVERIFY(debtors.refresh());
+    QCOMPARE(debtors.text(u"KEFIL"_s), u"BİRİNCİ"_s);
+    debtors.edit();
+    debtors.setValue(u"KEFIL"_s, u"İKİNCİ"_s);
     debtors.post();
     second->Transaction.commitRetaining();
     QCOMPARE(company.committed(u"SELECT KEFIL FROM SENET_BORCLU WHERE ID = 1"_s).toString(),

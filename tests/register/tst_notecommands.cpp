@@ -99,7 +99,7 @@ private slots:
     void tumunuSilKeepsCollections();
     void paidMarks();
     void selectAllThenClearLeavesAllFalse();
-    void failedPostIsShownAndWindowStaysOpen();
+    void noteDeletedElsewhereIsToldAndTheWindowCloses();
 };
 
 void TestNoteCommands::addThenKapatKeepsNoteWithoutNumber()
@@ -437,7 +437,7 @@ void TestNoteCommands::selectAllThenClearLeavesAllFalse()
              u"True"_s);
 }
 
-void TestNoteCommands::failedPostIsShownAndWindowStaysOpen()
+void TestNoteCommands::noteDeletedElsewhereIsToldAndTheWindowCloses()
 {
     NotesFixture fixture;
     QVERIFY(fixture.notes().locate(u"TAKIP_NO"_s, u"A001"_s));
@@ -450,10 +450,12 @@ void TestNoteCommands::failedPostIsShownAndWindowStaysOpen()
     });
     fixture.commands.senetDegistir();
 
-    QVERIFY(driver.stayedOpen);
+    // Nothing is left to save the typing into: the window says so and goes.
+    QVERIFY(!driver.stayedOpen);
     QCOMPARE(answers.requests().size(), 1);
-    QCOMPARE(answers.requests()[0].icon, QMessageBox::Critical);
-    QVERIFY(!answers.requests()[0].text.isEmpty());
+    QCOMPARE(answers.requests()[0].icon, QMessageBox::Warning);
+    QCOMPARE(answers.requests()[0].text, u"Bu kayıt başka bir masada silindi; değişiklikleriniz kaydedilemedi."_s);
+    QVERIFY(!fixture.notes().locate(u"TAKIP_NO"_s, u"A001"_s));
 }
 
 QTEST_MAIN(TestNoteCommands)
