@@ -231,20 +231,11 @@ void Dataset::fullRefresh()
 
     d->showRows(d->load());
     emit rowsReset();
-    // The current row is found again by its key; a list fetched in slices
-    // reads on only as far as that row, the rest follow as before.
-    if (key.isValid()) {
-        for (int row = 0;; ++row) {
-            while (row >= recordCount() && d->fetching)
-                d->fetchMore(Private::SliceMs);
-            if (row >= recordCount())
-                break;
-            if (d->rows->value(d->visible.storedRow(row), keyColumn) == key) {
-                d->current = row;
-                d->bof = row == 0;
-                break;
-            }
-        }
+    // The current row is found again by its key.
+    const int found = key.isValid() ? d->visibleRowWithKey(keyColumn, key) : -1;
+    if (found >= 0) {
+        d->current = found;
+        d->bof = found == 0;
     }
     emit currentChanged(d->current);
     d->detailsFollow();
@@ -270,19 +261,7 @@ void Dataset::reloadKeepingEdit()
 
     d->showRows(d->load());
     emit rowsReset();
-    int found = -1;
-    if (!ValueConvert::isNull(key)) {
-        for (int row = 0;; ++row) {
-            while (row >= recordCount() && d->fetching)
-                d->fetchMore(Private::SliceMs);
-            if (row >= recordCount())
-                break;
-            if (d->rows->value(d->visible.storedRow(row), keyColumn) == key) {
-                found = row;
-                break;
-            }
-        }
-    }
+    const int found = ValueConvert::isNull(key) ? -1 : d->visibleRowWithKey(keyColumn, key);
     if (found >= 0) {
         d->current = found;
         d->bof = found == 0;

@@ -216,6 +216,18 @@ std::unique_ptr<RowBuffer> Dataset::Private::load(bool inSlices)
     return loaded;
 }
 
+int Dataset::Private::visibleRowWithKey(int keyColumn, const QVariant &key)
+{
+    for (int row = 0;; ++row) {
+        while (row >= visible.count() && fetching)
+            fetchMore(SliceMs);
+        if (row >= visible.count())
+            return -1;
+        if (rows->value(visible.storedRow(row), keyColumn) == key)
+            return row;
+    }
+}
+
 void Dataset::Private::fetchMore(qint64 deadlineMs, bool mayHoldBack)
 {
     const int firstStored = rows->rowCount();

@@ -100,6 +100,9 @@ struct Dataset::Private
     // the last rows joined (and always with the last slice).
     void fetchMore(qint64 deadlineMs, bool mayHoldBack = false);
     void joinStoredRows(); // the held back rows join the visible ones
+    // The visible row whose key column holds `key`, -1 when none; a list
+    // fetched in slices reads on only as far as that row.
+    int visibleRowWithKey(int keyColumn, const QVariant &key);
     void fetchSlice(); // the timer's turn
     void stopFetching() noexcept;
     bool runRefresh(Purpose purpose); // true when the refresh statement found the row

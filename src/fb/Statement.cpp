@@ -67,23 +67,15 @@ void Statement::prepareIn(Transaction &transaction, const QString &sql)
 void Statement::release() noexcept
 {
     closeCursor();
-    if (m_parameters) {
-        m_parameters->release();
-        m_parameters = nullptr;
-    }
     if (m_statement) {
         try {
             m_status.call([&](auto *s) { m_statement->free(s); }); // releases on success
+            m_statement = nullptr;
         } catch (const Error &) {
-            m_statement->release();
+            // forget() lets go of what the server would not free.
         }
-        m_statement = nullptr;
     }
-    m_result = ResultLayout();
-    m_paramNames.clear();
-    m_attachment = nullptr;
-    m_database = nullptr;
-    m_transaction = nullptr;
+    forget();
 }
 
 void Statement::forget() noexcept
