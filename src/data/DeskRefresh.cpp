@@ -10,6 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const DeskRefresh::Parts everyPart = DeskRefresh::Parts(DeskRefresh::Part::Debtors) | DeskRefresh::Part::Notes
+                                     | DeskRefresh::Part::Collections | DeskRefresh::Part::NoteLists
+                                     | DeskRefresh::Part::Cards;
+
 // The shortest time between two re-reads that events start.
 constexpr int RefreshSpacingMs = 1000;
 
@@ -75,7 +79,7 @@ void DeskRefresh::startListening()
 
 void DeskRefresh::refreshNow()
 {
-    m_pending = Parts(Part::Debtors) | Part::Notes | Part::Collections | Part::NoteLists | Part::Cards;
+    m_pending = everyPart;
     m_timer.stop();
     runPending();
 }
@@ -101,7 +105,9 @@ void DeskRefresh::reconnected()
     } catch (const fb::Error &error) {
         emit failed(error.message());
     }
-    refreshNow();
+    // Not at once: the register is read again by the reconnection itself,
+    // which first counts what never reached the server.
+    schedule(everyPart);
 }
 
 void DeskRefresh::schedule(Parts parts)

@@ -337,13 +337,12 @@ void TstAdminBackup::backupOntoADatabaseIsRefused()
 void TstAdminBackup::restoreReplacesTheCompanyAndKeepsTheOldFile()
 {
     LoggedIn program;
-    // The window read its rows before either change: only a reopened
-    // register can show what the backup holds.
+    // Changes of another connection before and after the backup: the window
+    // must end up showing what the backup holds, not the later addition.
     program.company(u"DELETE FROM SENET_BORCLU WHERE BORCLU = 'CAN ÖZ'"_s);
     const QString file = program.folder.path(u"yedek.fbk"_s);
     QVERIFY(!backUp(program, DatabaseKind::Company, file).isEmpty());
     program.company(u"INSERT INTO SENET_BORCLU (ID, BORCLU) VALUES (NEXT VALUE FOR GEN_SENET_BORCLU_ID, 'SONRA EKLENEN')"_s);
-    QCOMPARE(program.shownDebtorNames(), (QStringList{u"ALİ YILMAZ"_s, u"AYŞE DEMİR"_s, u"CAN ÖZ"_s}));
 
     ScopedMessageResponder messages(QMessageBox::Yes);
     restore(program, DatabaseKind::Company, file);

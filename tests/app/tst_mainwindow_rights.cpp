@@ -147,8 +147,11 @@ void TestMainWindowRights::everyRightOffersEveryCommand()
 {
     RightsWindow fixture(UserRights::all());
     for (const QAction *command : fixture.window->commands()->actions()) {
-        QVERIFY2(command->isEnabled(), qPrintable(command->text()));
         QVERIFY2(command->toolTip() != refusal, qPrintable(command->text()));
+        // Reconnecting is offered only while the connection is lost.
+        if (command->text() == u"Yeniden Bağlan"_s)
+            continue;
+        QVERIFY2(command->isEnabled(), qPrintable(command->text()));
     }
 }
 

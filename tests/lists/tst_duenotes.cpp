@@ -392,6 +392,7 @@ void TstDueNotes::cancellingLeavesRemarksAndPendingRegisterChanges()
     // A change of the register, not yet saved with its "Kaydet".
     fb::Dataset &debtors = company->module->Tbl_Senet_Borclu;
     debtors.first();
+    debtors.refresh(); // the seeding has stepped the row's version since the list was read
     debtors.edit();
     debtors.setValue(u"KEFIL"_s, u"YENİ KEFİL"_s);
     debtors.post();

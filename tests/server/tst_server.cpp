@@ -4,7 +4,9 @@
 #include "data/Installation.h"
 #include "data/TFrm_DataModule.h"
 #include "data/TFrm_DataModule_Firma.h"
+#include "fb/ConcurrentChange.h"
 #include "fb/Error.h"
+#include "fb/Query.h"
 #include "settings/DatabasePaths.h"
 
 #include <QTemporaryDir>
@@ -124,12 +126,16 @@ void tst_server::lockConflictBetweenTwoDesksFailsAtOnceAndLosesNothing()
     QCOMPARE(other.state(), fb::Dataset::State::Edit);
     QCOMPARE(other.text(QStringLiteral("ADRES_1")), QStringLiteral("İKİNCİ MASA"));
 
+    // Once the first desk saved, the second one's change no longer fits the
+    // row it read: it is refused rather than written over the first's.
     first.Transaction.commitRetaining();
-    other.post(); // once the first desk saved, the second one's change goes in
+    QVERIFY_THROWS_EXCEPTION(fb::ConcurrentChange, other.post());
+    QCOMPARE(other.state(), fb::Dataset::State::Edit);
     second.Transaction.commitRetaining();
-    other.fullRefresh();
-    QVERIFY(other.locate(QStringLiteral("ID"), id));
-    QCOMPARE(other.text(QStringLiteral("ADRES_1")), QStringLiteral("İKİNCİ MASA"));
+    QCOMPARE(fb::Query::scalar(second.Transaction, QStringLiteral("SELECT ADRES_1 FROM SENET_BORCLU WHERE ID = :ID"),
+                               {{QStringLiteral("ID"), id}})
+                 .toString(),
+             QStringLiteral("BİRİNCİ MASA"));
 }
 
 void tst_server::wrongPasswordIsRefusedByTheServer()
